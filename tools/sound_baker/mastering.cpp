@@ -59,7 +59,8 @@ void RunSox(const Samples& samples, const Arguments& format, const std::string& 
 
     const std::string rate = std::to_string(kSampleRate);
     Arguments arguments = {"sox", "-V1", "-R", "-D", "-t", "f32", "-r", rate, "-c", "1", input, "-r", rate, "-c", "1"};
-    for (const Arguments& more : {format, {output}, effects}) arguments.insert(arguments.end(), more.begin(), more.end());
+    for (const Arguments& more : {format, {output}, effects})
+        arguments.insert(arguments.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -118,8 +119,9 @@ Samples Master(Samples dry, const Recipe& recipe, const std::string& scratch) {
     Samples wet = recipe.loopSeconds > 0 ? LoopingSound(dry, recipe.soxEffects, scratch)
                                          : EndingSound(std::move(dry), recipe.soxEffects, scratch);
 
-    const float toLoudness = recipe.isMusic ? Amplitude(kMusicDecibels) / LoudestStretch(wet, wet.size())
-                                            : Amplitude(kEffectDecibels) / LoudestStretch(wet, SampleCount(kMomentSeconds));
+    const float toLoudness = recipe.isMusic
+                                 ? Amplitude(kMusicDecibels) / LoudestStretch(wet, wet.size())
+                                 : Amplitude(kEffectDecibels) / LoudestStretch(wet, SampleCount(kMomentSeconds));
     const float toPeak = Amplitude(kPeakDecibels) / Peak(wet);
     Amplify(wet, std::min(toPeak, std::min(toLoudness, toPeak) * Amplitude(recipe.levelDecibels)));
     return wet;

@@ -138,7 +138,8 @@ private:
     // A low filter lets little through, so it is fed more: a sweep then changes colour and not loudness.
     Samples WhiteNoise(const Samples& cutoffs) {
         Samples samples(_count);
-        for (size_t i = 0; i < _count; ++i) samples[i] = Draw() / (_layer.wave == Wave::Hiss ? 1 : std::sqrt(cutoffs[i]));
+        for (size_t i = 0; i < _count; ++i)
+            samples[i] = Draw() / (_layer.wave == Wave::Hiss ? 1 : std::sqrt(cutoffs[i]));
         return samples;
     }
 
@@ -153,7 +154,9 @@ private:
         // A drone is retuned by a hair, to a whole number of cycles.
         double cycles = 0;
         for (const float pitch : pitches) cycles += pitch / kSampleRate;
-        const auto ratio = [&](double wanted) { return _layer.isDrone ? std::round(cycles * wanted) / cycles : wanted; };
+        const auto ratio = [&](double wanted) {
+            return _layer.isDrone ? std::round(cycles * wanted) / cycles : wanted;
+        };
         const double carrier = ratio(1);
         const double modulator = ratio(_layer.fmRatio);
         const auto fraction = [](double phase) { return static_cast<float>(phase - std::floor(phase)); };
