@@ -1,0 +1,7 @@
+#include "modes/hailburst/module.h"
+
+namespace tumbleyard::Hailburst {
+
+void RegisterTypes(TypeRegistry&) {}
+
+}  // namespace tumbleyard::Hailburst

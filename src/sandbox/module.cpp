@@ -1,0 +1,7 @@
+#include "sandbox/module.h"
+
+namespace tumbleyard::Sandbox {
+
+void RegisterTypes(TypeRegistry&) {}
+
+}  // namespace tumbleyard::Sandbox

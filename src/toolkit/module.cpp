@@ -1,0 +1,7 @@
+#include "toolkit/module.h"
+
+namespace tumbleyard::Nox {
+
+void RegisterTypes(TypeRegistry&) {}
+
+}  // namespace tumbleyard::Nox
