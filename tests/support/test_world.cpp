@@ -1,7 +1,5 @@
 #include "support/test_world.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/inject/container.h"
@@ -24,15 +22,6 @@ Object* FindByPathEnd(const std::vector<Object*>& objects, const std::string& en
 }
 
 }  // namespace
-
-ScratchFolder::ScratchFolder() : _path(std::filesystem::temp_directory_path() / "tumbleyard-test-XXXXXX") {
-    if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot create " + _path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 TestWorld::TestWorld(std::function<void(TypeRegistry&)> registerTypes, uint64_t seed)
     : runtime({.seed = seed,

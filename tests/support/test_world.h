@@ -8,22 +8,9 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scenes.h"
 #include "platform/scene/component.h"
+#include "platform/services/files.h"
 
 namespace tumbleyard {
-
-// An empty folder that is removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 // The real platform with the game's and the tests' content, on a simulated clock of 60 frames a second.
 class TestWorld {
@@ -45,7 +32,7 @@ public:
     // The first object, active or not, whose path ends like this. Throws when there is none.
     Object& At(std::string_view pathEnd);
 
-    ScratchFolder dataFolder;
+    TemporaryFolder dataFolder;
     Runtime runtime;
     World& world;
     Content& content;

@@ -6,6 +6,7 @@
 
 #include "platform/base/math.h"
 #include "platform/input/key.h"
+#include "platform/scene/tracked.h"
 
 namespace tumbleyard {
 
@@ -27,7 +28,7 @@ struct Touch {
 //
 // A finger or key changes at most once a frame, and what comes faster waits its turn. So even the quickest tap is one
 // frame of Began and then one of Ended, and a touch always ends in a frame of Ended.
-class Input {
+class Input : public Tracked {
 public:
     static constexpr int kMaxFingers = 10;
 

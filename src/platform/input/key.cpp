@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/content/node.h"
+
 namespace tumbleyard {
 namespace {
 
@@ -47,6 +49,12 @@ std::optional<Key> KeyNamed(std::string_view name) {
         if (known == lower) return key;
     }
     return std::nullopt;
+}
+
+void FieldCodec<Key>::Read(Key& key, const Node& node, LoadContext&) {
+    const auto named = KeyNamed(node.AsText());
+    if (!named) node.FailExpected("a key such as A, 1, Space or Left");
+    key = *named;
 }
 
 }  // namespace tumbleyard

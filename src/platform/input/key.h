@@ -24,4 +24,15 @@ constexpr size_t kKeyCount = static_cast<size_t>(Key::RightAlt) + 1;
 // The key called "D", "7", "Space", "Left" and so on, in any letter case.
 std::optional<Key> KeyNamed(std::string_view name);
 
+class LoadContext;
+struct Node;
+template <class T>
+struct FieldCodec;
+
+// Content writes a key by that name.
+template <>
+struct FieldCodec<Key> {
+    static void Read(Key& key, const Node& node, LoadContext& context);
+};
+
 }  // namespace tumbleyard

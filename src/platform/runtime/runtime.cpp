@@ -3,9 +3,15 @@
 #include <filesystem>
 
 #include "platform/content/content.h"
+#include "platform/content/fields.h"
 #include "platform/inject/installer.h"
 #include "platform/inject/object_pool.h"
+#include "platform/input/input.h"
 #include "platform/runtime/scenes.h"
+#include "platform/services/application.h"
+#include "platform/services/links.h"
+#include "platform/services/preferences.h"
+#include "platform/services/translations.h"
 
 namespace tumbleyard {
 namespace {
@@ -34,8 +40,15 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     if (options.registerTypes) options.registerTypes(types);
 
     // Services.
+    Application& application = _world.Add<Application>(options.dataFolder, options.systemLanguage);
+    Preferences& preferences = _world.Add<Preferences>(application.DataFolder());
+    application.OnPause.Add(&preferences, &Preferences::Save);
+    _world.Add<Links>();
+    types.Add<TranslationTable>();
+    content.ReadSettings("translations", _world.Add<Translations>());
 
     // Input.
+    _world.On(Phase::Input).Add(&_world.Add<Input>(), &Input::BeginFrame);
 
     // Drawing.
 
@@ -49,6 +62,16 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
 
     // Last, so that the containers' services end while every other system is still there.
     _world.Add<Scenes>(_world);
+}
+
+Runtime::~Runtime() {
+    _world.Get<Application>().OnQuit.RaiseGuarded();
+}
+
+void Runtime::Launch() {
+    Scenes& scenes = _world.Get<Scenes>();
+    scenes.BuildProject();
+    if (scenes.ListedCount() > 0) scenes.Load(0);
 }
 
 }  // namespace tumbleyard

@@ -17,6 +17,7 @@ struct RuntimeOptions {
     std::vector<std::string> contentFolders;
     // Where saves and preferences are kept.
     std::string dataFolder;
+    std::string systemLanguage = "en";
     // Adds the game's own classes to the platform's.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -28,7 +29,11 @@ std::string ProgramFolder();
 class Runtime {
 public:
     explicit Runtime(const RuntimeOptions& options);
+    // Tells the application that it quits.
+    ~Runtime();
 
+    // Builds the project's container and asks for the first scene.
+    void Launch();
     World& GetWorld() { return _world; }
 
 private:

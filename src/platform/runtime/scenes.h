@@ -49,6 +49,7 @@ public:
     // project's list, or else the content id of a scene file.
     std::shared_ptr<SceneLoad> Load(std::string name);
     std::shared_ptr<SceneLoad> Load(int buildIndex);
+    int ListedCount() const { return static_cast<int>(_settings.list.size()); }
     bool IsLoading() const { return !_pending.empty(); }
 
     // Empty before the first scene.

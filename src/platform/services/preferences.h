@@ -5,15 +5,17 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/scene/tracked.h"
+
 namespace tumbleyard {
 
 // Integers and texts by key, kept in preferences.json in the data folder.
-class Preferences {
+class Preferences : public Tracked {
 public:
     // A damaged file is logged as a warning and counts as empty; a copy of it stays as preferences.json.damaged.
     explicit Preferences(const std::string& dataFolder);
     // Saves what has not been saved.
-    ~Preferences();
+    ~Preferences() override;
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
