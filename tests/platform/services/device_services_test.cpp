@@ -92,13 +92,16 @@ TEST(Links, OnlyWebAddressesReachTheBrowser) {
     Links links;
     links.SetBrowser([&](const std::string& address) { opened.push_back(address); });
 
-    for (const char* address : {"https://example.org/?a=1&b=2", "file:///etc/passwd", "--help", ""}) links.Open(address);
+    for (const char* address : {"https://example.org/?a=1&b=2", "file:///etc/passwd", "--help", ""})
+        links.Open(address);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/?a=1&b=2"});
     EXPECT_EQ(log.errors.size(), 3u);
 }
 
 struct Caption : LocalizedBehaviour {
-    void UpdateTranslation(const std::string* translation) override { shown += (translation ? *translation : "?") + " "; }
+    void UpdateTranslation(const std::string* translation) override {
+        shown += (translation ? *translation : "?") + " ";
+    }
     std::string shown;
 };
 
