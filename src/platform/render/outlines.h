@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+
+// The geometry of rectangles and polygons that are to be drawn.
+namespace tumbleyard {
+
+// The smallest axis-aligned rectangle around `area` once it is placed.
+inline Rect BoundsOf(const Affine& placement, const Rect& area) {
+    const Vec2 size = area.Size();
+    return Rect::Around(placement.Point(area.Centre()), glm::abs(placement.x * size.x) + glm::abs(placement.y * size.y));
+}
+
+// From the bottom left, anticlockwise unless the placement mirrors.
+inline std::array<Vec2, 4> CornersOf(const Affine& placement, const Rect& area) {
+    return {placement.Point(area.min), placement.Point({area.max.x, area.min.y}), placement.Point(area.max),
+            placement.Point({area.min.x, area.max.y})};
+}
+
+inline Rect Including(const Rect& bounds, Vec2 point) {
+    return {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+}
+
+// The rectangle around all the points, grown by `margin` on every side.
+Rect BoundsOf(std::span<const Vec2> points, float margin = 0);
+// Negative for a polygon that runs clockwise.
+float SignedArea(std::span<const Vec2> polygon);
+// Covers a polygon that does not cross itself. Returns no triangles when it has no area.
+std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> polygon);
+
+}  // namespace tumbleyard

@@ -1,0 +1,76 @@
+#include "platform/render/output/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/render/screen.h"
+
+namespace tumbleyard {
+namespace {
+
+constexpr int kMinWidth = 480;
+constexpr int kMinHeight = 320;
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Left to itself, SDL falls back on its offscreen driver and the game would run unseen.
+std::string DesktopDrivers() {
+    if (IsSet("SDL_VIDEODRIVER")) return SDL_getenv("SDL_VIDEODRIVER");
+    if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
+    if (IsSet("DISPLAY")) return "x11";
+    throw std::runtime_error("Cannot open a window: there is no display.");
+}
+
+}  // namespace
+
+Window::Window(Kind kind, const std::string& title, int width, int height) {
+    const bool desktop = kind == Kind::Desktop;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, desktop ? DesktopDrivers().c_str() : "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads the events of an offscreen window, so an interrupt must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, desktop ? "0" : "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("Cannot open a window: there is no display (") + SDL_GetError() + ").");
+    }
+
+    const Uint32 flags = desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    // Asking for OpenGL now spares the renderer from replacing the window with one that has it.
+    for (const Uint32 extra : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags | extra);
+        if (_window) break;
+    }
+    if (!_window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a window: " + reason);
+    }
+    if (desktop) SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::UpdateScreen(Screen& screen) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(_window, &width, &height);
+    screen.Resize(width, height);
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+    glm::ivec2 points;
+    glm::ivec2 pixels;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_GetWindowSizeInPixels(_window, &pixels.x, &pixels.y);
+    const Vec2 fraction = windowPoint / glm::max(Vec2(points), 1.f);
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels);
+}
+
+}  // namespace tumbleyard
