@@ -30,6 +30,8 @@ public:
     Rect VisibleArea() const;
 
 private:
+    bool WakesEarly() const override { return true; }
+
     float _size = 5;
     Color _background{0.55f, 0.78f, 0.92f};
 };

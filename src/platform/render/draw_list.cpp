@@ -83,8 +83,8 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
     _screenSize = screenSize;
     _background = background;
     _view = {};
-    SetClip(std::nullopt);
     _mask.clear();
+    SetClip(std::nullopt);
     _vertices.clear();
     _vertices.reserve(kReservedQuads * 4);
     _indices.clear();
@@ -96,13 +96,20 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {
     _clip = clip;
-    _shownArea = clip.value_or(Rect{{0, 0}, _screenSize});
+    UpdateShownArea();
 }
 
 void DrawList::SetMask(std::span<const Vec2> polygon) {
-    _mask.clear();
-    for (const Vec2 point : polygon) _mask.push_back(_view.Point(point));
+    MapPoints(_view, polygon, _mask);
     if (SignedArea(_mask) < 0) std::reverse(_mask.begin(), _mask.end());
+    UpdateShownArea();
+}
+
+void DrawList::UpdateShownArea() {
+    _shownArea = {{0, 0}, _screenSize};
+    if (_clip) _shownArea = Intersection(_shownArea, *_clip);
+    if (!_mask.empty()) _shownArea = Intersection(_shownArea, BoundsOf(_mask));
+    _showsNothing = !HasArea(_shownArea);
 }
 
 void DrawList::AddQuad(const Texture* texture, const Affine& placement, const Rect& area, Color color, const Rect& uv) {
@@ -128,7 +135,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& placement, const Rec
 
 void DrawList::AddPatches(const Sprite& sprite, const Affine& placement, const Rect& area, Color color,
                           float unitsPerPixel, bool repeat) {
-    if (!(area.min.x < area.max.x && area.min.y < area.max.y)) return;
+    if (_showsNothing || !HasArea(area)) return;
     const Border& border = sprite.PixelBorder();
     const SliceAxis across{area.min.x, area.max.x, sprite.PixelSize().x, border.left, border.right};
     const SliceAxis upward{area.min.y, area.max.y, sprite.PixelSize().y, border.bottom, border.top};
@@ -154,17 +161,14 @@ void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) 
 void DrawList::AddOnScreen(const Texture* texture, std::span<const Vertex> fan) {
     Rect bounds{fan[0].position, fan[0].position};
     for (const Vertex& vertex : fan) bounds = Including(bounds, vertex.position);
-    if (!bounds.Overlaps(_shownArea)) return;
+    if (_showsNothing || !bounds.Overlaps(_shownArea)) return;
 
     const bool crossesClip = _clip && !(_clip->Contains(bounds.min) && _clip->Contains(bounds.max));
     if (!crossesClip && _mask.empty()) return Append(texture, fan);
     for (std::size_t i = 2; i < fan.size(); ++i) {
         _cut = {fan[0], fan[i - 1], fan[i]};
         CutTo(_mask, _cut, _cutScratch);
-        if (crossesClip) {
-            if (!(_clip->min.x < _clip->max.x && _clip->min.y < _clip->max.y)) return;
-            CutTo(CornersOf({}, *_clip), _cut, _cutScratch);
-        }
+        if (crossesClip) CutTo(CornersOf({}, *_clip), _cut, _cutScratch);
         if (_cut.size() >= 3) Append(texture, _cut);
     }
 }

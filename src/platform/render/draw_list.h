@@ -67,6 +67,7 @@ public:
     std::span<const Run> Runs() const { return _runs; }
 
 private:
+    void UpdateShownArea();
     void AddPatches(const Sprite& sprite, const Affine& placement, const Rect& area, Color color, float unitsPerPixel,
                     bool repeat);
     void AddOnScreen(const Texture* texture, std::span<const Vertex> fan);
@@ -77,6 +78,7 @@ private:
     Affine _view;
     std::optional<Rect> _clip;
     Rect _shownArea;
+    bool _showsNothing = true;
     std::vector<Vec2> _mask;
 
     std::vector<Vertex> _vertices;

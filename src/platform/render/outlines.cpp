@@ -16,11 +16,16 @@ bool IsEar(const std::array<Vec2, 3>& triangle, std::span<const Vec2> polygon) {
 
 }  // namespace
 
-Rect BoundsOf(std::span<const Vec2> points, float margin) {
+Rect BoundsOf(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Rect bounds{points[0], points[0]};
     for (const Vec2 point : points) bounds = Including(bounds, point);
-    return {bounds.min - margin, bounds.max + margin};
+    return bounds;
+}
+
+void MapPoints(const Affine& mapping, std::span<const Vec2> points, std::vector<Vec2>& mapped) {
+    mapped.clear();
+    for (const Vec2 point : points) mapped.push_back(mapping.Point(point));
 }
 
 float SignedArea(std::span<const Vec2> polygon) {

@@ -25,8 +25,21 @@ inline Rect Including(const Rect& bounds, Vec2 point) {
     return {glm::min(bounds.min, point), glm::max(bounds.max, point)};
 }
 
-// The rectangle around all the points, grown by `margin` on every side.
-Rect BoundsOf(std::span<const Vec2> points, float margin = 0);
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+inline bool HasArea(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+inline Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+Rect BoundsOf(std::span<const Vec2> points);
+// Replaces the contents of `mapped`.
+void MapPoints(const Affine& mapping, std::span<const Vec2> points, std::vector<Vec2>& mapped);
 // Negative for a polygon that runs clockwise.
 float SignedArea(std::span<const Vec2> polygon);
 // Covers a polygon that does not cross itself. Returns no triangles when it has no area.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/event.h"
+#include "platform/scene/event.h"
 #include "platform/base/math.h"
 
 namespace tumbleyard {

@@ -15,7 +15,8 @@ struct Border {
     float top = 0;
 };
 
-// A piece of art. Components hold a `const Sprite*`, which content gives as the path of an SVG without its extension.
+// A piece of art. Components hold a `const Sprite*`, which content gives as the path of an SVG without its extension
+// (a file with such a field includes sprite_field.h).
 //
 // The root of the SVG has a `width` and a `height`, and may have:
 //   data-pixels-per-unit="100"   how many of its pixels make one world unit

@@ -2,18 +2,16 @@
 
 #include "platform/base/color.h"
 #include "platform/render/drawable.h"
+#include "platform/render/sprite.h"
 
 namespace tumbleyard {
-
-class Sprite;
-class Texture;
 
 enum class DrawMode { Simple, Sliced, Tiled };
 
 // Shows a sprite at its object.
 //
 // Fields: sprite, color, flipX, flipY, mode (Simple, Sliced, Tiled), size (in units; the sprite's own when left out),
-// masked (shown only inside a SpriteMask), and those of Drawable.
+// and those of Drawable.
 class SpriteRenderer : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -32,8 +30,6 @@ public:
     void SetMode(DrawMode mode) { _mode = mode; }
     Vec2 Size() const { return Area().Size(); }
     void SetSize(Vec2 size) { _size = size; }
-    bool IsMasked() const { return _masked; }
-    void SetMasked(bool masked) { _masked = masked; }
 
     // Shows `texture` in place of the sprite's own pixels, over the part `uv` of the sprite's area, until it is
     // destroyed or none is given. The picture is then neither sliced nor tiled.
@@ -47,7 +43,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void Paint(DrawList& list) const;
+    Rect PaintedArea() const;
+    void AddSilhouette(std::vector<MaskPiece>& pieces) const override;
 
     const Sprite* _sprite = nullptr;
     Color _color;
@@ -55,7 +52,6 @@ private:
     DrawMode _mode = DrawMode::Simple;
     bool _flipX = false;
     bool _flipY = false;
-    bool _masked = false;
     Ref<Texture> _replacement;
     Rect _replacedPart;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/color.h"
-#include "platform/base/ref.h"
+#include "platform/scene/ref.h"
 
 namespace tumbleyard {
 

@@ -132,6 +132,11 @@ Font::Font() : _face(std::make_unique<Face>()) {}
 
 Font::~Font() = default;
 
+void Font::NamedSprite::Describe(Fields& fields) {
+    fields.Required("name", name);
+    fields.Required("sprite", sprite);
+}
+
 void Font::Describe(Fields& fields) {
     fields.Optional("inlineSprites", _inlineSprites);
 }
@@ -163,8 +168,10 @@ const Font::Glyph& Font::GetGlyph(char32_t code, float pixelSize, float outline)
 }
 
 const Sprite* Font::InlineSprite(std::string_view name) const {
-    const auto found = _inlineSprites.find(std::string(name));
-    return found == _inlineSprites.end() ? nullptr : found->second;
+    for (const NamedSprite& entry : _inlineSprites) {
+        if (entry.name == name) return entry.sprite;
+    }
+    return nullptr;
 }
 
 }  // namespace tumbleyard

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/math.h"
 
@@ -12,11 +12,10 @@ namespace tumbleyard {
 class Fields;
 class Sprite;
 class Texture;
-class World;
 
 // The game's typeface, and the sprites that can stand in its texts: `Use<Font>()`. Measures are for a text of size 1.
 //
-// Settings in project.yaml: inlineSprites (the sprite for each name used in a `<sprite name=...>` tag).
+// Its section `font` of project.yaml lists inlineSprites: a name for `<sprite name=...>` tags and a sprite each.
 class Font {
 public:
     // The picture of one letter and where it lies about the pen. A blank has no texture.
@@ -38,9 +37,14 @@ public:
 
 private:
     struct Face;
+    struct NamedSprite {
+        void Describe(Fields& fields);
+        std::string name;
+        const Sprite* sprite = nullptr;
+    };
 
     std::unique_ptr<Face> _face;
-    std::map<std::string, const Sprite*> _inlineSprites;
+    std::vector<NamedSprite> _inlineSprites;
 };
 
 }  // namespace tumbleyard
