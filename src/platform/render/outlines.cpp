@@ -19,13 +19,13 @@ bool IsEar(const std::array<Vec2, 3>& triangle, std::span<const Vec2> polygon) {
 Rect BoundsOf(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Rect bounds{points[0], points[0]};
-    for (const Vec2 point : points) bounds = Including(bounds, point);
+    for (const Vec2& point : points) bounds = Including(bounds, point);
     return bounds;
 }
 
 void MapPoints(const Affine& mapping, std::span<const Vec2> points, std::vector<Vec2>& mapped) {
     mapped.clear();
-    for (const Vec2 point : points) mapped.push_back(mapping.Point(point));
+    for (const Vec2& point : points) mapped.push_back(mapping.Point(point));
 }
 
 float SignedArea(std::span<const Vec2> polygon) {
