@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/render/drawing.h"
-#include "playtest/allocation_count.h"
 #include "support/test_world.h"
 
 namespace tumbleyard {
@@ -23,14 +22,11 @@ void FrameOf2000MovingSprites(benchmark::State& state) {
     }
     test.RunFrames(2);
 
-    const auto allocationsBefore = AllocationCount();
     for (auto _ : state) {
         for (Object* root : roots) root->SetLocalRotation(root->LocalRotation() + 1);
         test.RunFrames();
     }
-    const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
     const DrawList& list = test.world.Get<Drawing>().List();
-    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = list.DrawCalls();
     state.counters["sprites"] = static_cast<double>(list.Vertices().size() / 4);
 }

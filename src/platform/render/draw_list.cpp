@@ -33,7 +33,8 @@ void CutTo(std::span<const Vec2> outline, std::vector<Vertex>& polygon, std::vec
             const float fromDepth = Cross(along, from.position - start);
             const float toDepth = Cross(along, to.position - start);
             if (fromDepth >= 0) scratch.push_back(from);
-            if ((fromDepth >= 0) != (toDepth >= 0)) scratch.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+            if ((fromDepth >= 0) != (toDepth >= 0))
+                scratch.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
         }
         polygon.swap(scratch);
     }
@@ -141,9 +142,10 @@ void DrawList::AddPatches(const Sprite& sprite, const Affine& placement, const R
     const SliceAxis upward{area.min.y, area.max.y, sprite.PixelSize().y, border.bottom, border.top};
     const Rect shown = repeat ? ShownPart(placement) : area;
     upward.ForEachPiece(unitsPerPixel, repeat, shown.min.y, shown.max.y, [&](float y0, float y1, float v0, float v1) {
-        across.ForEachPiece(unitsPerPixel, repeat, shown.min.x, shown.max.x, [&](float x0, float x1, float u0, float u1) {
-            AddQuad(&sprite, placement, {{x0, y0}, {x1, y1}}, color, {{u0, v0}, {u1, v1}});
-        });
+        across.ForEachPiece(unitsPerPixel, repeat, shown.min.x, shown.max.x,
+                            [&](float x0, float x1, float u0, float u1) {
+                                AddQuad(&sprite, placement, {{x0, y0}, {x1, y1}}, color, {{u0, v0}, {u1, v1}});
+                            });
     });
 }
 

@@ -17,7 +17,8 @@ constexpr Color kNoCameraBackground{0, 0, 0};
 }  // namespace
 
 bool Drawing::Entry::operator<(const Entry& other) const {
-    return std::tie(layer, order, objectId, arrival) < std::tie(other.layer, other.order, other.objectId, other.arrival);
+    return std::tie(layer, order, objectId, arrival) <
+           std::tie(other.layer, other.order, other.objectId, other.arrival);
 }
 
 Drawing::Drawing(World& world) : _world(world), _sortingLayers{std::string(kDefaultLayer)} {

@@ -30,7 +30,8 @@ void MapPoints(const Affine& mapping, std::span<const Vec2> points, std::vector<
 
 float SignedArea(std::span<const Vec2> polygon) {
     float doubled = 0;
-    for (std::size_t i = 2; i < polygon.size(); ++i) doubled += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        doubled += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
     return doubled / 2;
 }
 

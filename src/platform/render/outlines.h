@@ -12,7 +12,8 @@ namespace tumbleyard {
 // The smallest axis-aligned rectangle around `area` once it is placed.
 inline Rect BoundsOf(const Affine& placement, const Rect& area) {
     const Vec2 size = area.Size();
-    return Rect::Around(placement.Point(area.Centre()), glm::abs(placement.x * size.x) + glm::abs(placement.y * size.y));
+    return Rect::Around(placement.Point(area.Centre()),
+                        glm::abs(placement.x * size.x) + glm::abs(placement.y * size.y));
 }
 
 // From the bottom left, anticlockwise unless the placement mirrors.

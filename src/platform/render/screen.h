@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/event.h"
 #include "platform/base/math.h"
+#include "platform/scene/event.h"
 
 namespace tumbleyard {
 

@@ -47,7 +47,8 @@ private:
         if (at == std::string::npos) return;
 
         const std::size_t begin = at + opening.size() + 1;
-        const std::string text = begin < _tag.size() ? _tag.substr(begin, _tag.find(_tag[begin - 1], begin) - begin) : "";
+        const std::string text =
+            begin < _tag.size() ? _tag.substr(begin, _tag.find(_tag[begin - 1], begin) - begin) : "";
         std::istringstream numbers(text);
         for (float* target : targets) numbers >> *target;
         std::string rest;

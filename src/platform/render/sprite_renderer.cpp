@@ -49,7 +49,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (_replacement) return list.AddQuad(_replacement, Placement(), PaintedArea(), _color);
     switch (_mode) {
         case DrawMode::Simple: return list.AddQuad(_sprite, Placement(), Area(), _color);
-        case DrawMode::Sliced: return list.AddSliced(*_sprite, Placement(), Area(), _color, 1 / _sprite->PixelsPerUnit());
+        case DrawMode::Sliced:
+            return list.AddSliced(*_sprite, Placement(), Area(), _color, 1 / _sprite->PixelsPerUnit());
         case DrawMode::Tiled: return list.AddTiled(*_sprite, Placement(), Area(), _color, 1 / _sprite->PixelsPerUnit());
     }
 }

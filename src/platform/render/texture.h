@@ -58,7 +58,9 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool SharesAtlas() const { return _width * _height <= kMaxSharedArea && _width <= kMaxSharedSide && _height <= kMaxSharedSide; }
+    bool SharesAtlas() const {
+        return _width * _height <= kMaxSharedArea && _width <= kMaxSharedSide && _height <= kMaxSharedSide;
+    }
 
     // Produces the whole picture afresh, which may mean decoding a file.
     virtual Bitmap ReadPixels() const = 0;

@@ -7,6 +7,7 @@
 #include "platform/inject/installer.h"
 #include "platform/inject/object_pool.h"
 #include "platform/input/input.h"
+#include "platform/render/drawing_setup.h"
 #include "platform/runtime/scenes.h"
 #include "platform/services/application.h"
 #include "platform/services/links.h"
@@ -51,6 +52,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     _world.On(Phase::Input).Add(&_world.Add<Input>(), &Input::BeginFrame);
 
     // Drawing.
+    AddDrawing(_world);
 
     // Physics.
 

@@ -151,8 +151,8 @@ TEST_F(TextLayoutTest, BreaksAtSpacesAndInsideWordsOnlyWhenItMust) {
         const char* widest;
         int lines;
     } cases[] = {
-        {"one two", "one two", 1}, {"ёж и уж   ёж и", "ёж и уж", 2}, {"one\r\n\nun", "one", 3},
-        {"mmmmmmm", "mmm", 3},     {"i mmmm", "mmm", 3},
+        {"one two", "one two", 1}, {"ёж и уж   ёж и", "ёж и уж", 2}, {"one\r\n\nun", "one", 3}, {"mmmmmmm", "mmm", 3},
+        {"i mmmm", "mmm", 3},
     };
     for (const auto& [text, widest, lines] : cases) {
         const TextLayout layout = Lay(text, {}, {Width(widest), 0});
@@ -175,7 +175,8 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordAndAlignsInItsBox) {
 TEST_F(TextLayoutTest, TagsTakeNoRoomUnlessTheyAreUnknown) {
     EXPECT_FLOAT_EQ(Width("<color=#ff0000>5</color>"), Width("5"));
     EXPECT_NEAR(Width("5<sprite name=SoftValue>") - Width("5"), TextStyle{}.size, 8);
-    for (const char* text : {"<sprite name=Nothing>", "<color=#12>", "1 < 2 > 0"}) EXPECT_GT(Width(text), Width("1 < 2"));
+    for (const char* text : {"<sprite name=Nothing>", "<color=#12>", "1 < 2 > 0"})
+        EXPECT_GT(Width(text), Width("1 < 2"));
     EXPECT_FLOAT_EQ(Width("a\xd0"), Width("a?"));
 }
 

@@ -45,13 +45,15 @@ struct RendererTest : WorldTest {
 
 TEST_F(RendererTest, SpritesKeepTheirPivotFlipsBordersAndTiles) {
     auto& sprite = Make("components: {SpriteRenderer: {sprite: render/quarters}}").Get<SpriteRenderer>();
-    ExpectPixels({{{-0.48, 0.98}, kRed}, {{1.48, 0.98}, kGreen}, {{0, 0.02}, kBlue}, {{1, 0.2}, kYellow}, {{0, -0.02}, kWhite}});
+    ExpectPixels(
+        {{{-0.48, 0.98}, kRed}, {{1.48, 0.98}, kGreen}, {{0, 0.02}, kBlue}, {{1, 0.2}, kYellow}, {{0, -0.02}, kWhite}});
     sprite.SetFlipX(true);
     sprite.SetFlipY(true);
     ExpectPixels({{{-1, -0.8}, kGreen}, {{0, -0.2}, kBlue}});
     sprite.SetEnabled(false);
 
-    auto& frame = Make("components: {SpriteRenderer: {sprite: render/framed, mode: sliced, size: 8}}").Get<SpriteRenderer>();
+    auto& frame =
+        Make("components: {SpriteRenderer: {sprite: render/framed, mode: sliced, size: 8}}").Get<SpriteRenderer>();
     ExpectPixels({{{-3.1, 0}, kRed}, {{0, 3.1}, kRed}, {{-2.3, 0}, kGreen}, {{2.3, 0}, kBlue}});
     frame.SetMode(DrawMode::Tiled);
     ExpectPixels({{{-3.1, 0}, kRed}, {{-2.25, 0.5}, kBlue}, {{2.25, 0.5}, kGreen}});
@@ -81,7 +83,11 @@ TEST_F(RendererTest, MasksAndClipsCutWithoutDrawCalls) {
         list.SetClip(Rect{{0, 160}, {40, 200}});
         list.AddQuad(nullptr, {}, {{20, 100}, {200, 180}}, {0, 0, 1});
     });
-    ExpectPixels({{{0, -2.5}, kRed}, {{0, -1.5}, kWhite}, {{-3.7, -3.7}, kGreen}, {{-3.5, 3.5}, kBlue}, {{-2.9, 3.5}, kWhite},
+    ExpectPixels({{{0, -2.5}, kRed},
+                  {{0, -1.5}, kWhite},
+                  {{-3.7, -3.7}, kGreen},
+                  {{-3.5, 3.5}, kBlue},
+                  {{-2.9, 3.5}, kWhite},
                   {{-3.5, 2.9}, kWhite}});
     EXPECT_EQ(drawing.List().DrawCalls(), 1);
 }
@@ -111,7 +117,8 @@ TEST_F(RendererTest, TexturesStayRightWhenTheAtlasOverflowsOrTheyOutgrowIt) {
     for (const auto& [count, side] : {std::pair{4, 700}, {3, 700}, {7, 700}, {2, 1000}}) {
         const auto shade = [count](int i) { return Pixel{static_cast<std::uint8_t>(count * 20 + i), 0, 0, 255}; };
         textures.clear();
-        for (int i = 0; i < count; ++i) textures.push_back(std::make_unique<DynamicTexture>(Bitmap(side, side, shade(i))));
+        for (int i = 0; i < count; ++i)
+            textures.push_back(std::make_unique<DynamicTexture>(Bitmap(side, side, shade(i))));
         Shoot();
         for (int i = 0; i < count; ++i) EXPECT_EQ(picture.At(i * 10 + 5, 100), shade(i));
         EXPECT_EQ(drawing.List().DrawCalls(), side == 700 ? 1 : count);

@@ -45,7 +45,8 @@ struct Renderer::Device {
                 batchSheet = location.sheet;
                 const int shift = static_cast<int>(vertices.size()) - firstVertex;
                 for (int i = firstIndex; i < run.indexEnd; ++i) indices.push_back(list.Indices()[i] + shift);
-                for (int i = firstVertex; i < run.vertexEnd; ++i) Add(list.Vertices()[i], location, list.ScreenSize().y);
+                for (int i = firstVertex; i < run.vertexEnd; ++i)
+                    Add(list.Vertices()[i], location, list.ScreenSize().y);
             }
             firstVertex = run.vertexEnd;
             firstIndex = run.indexEnd;
@@ -56,8 +57,9 @@ struct Renderer::Device {
     void Add(const Vertex& vertex, const TextureStore::Location& location, float screenHeight) {
         const Vec2 uv = location.uvMapping.Point(glm::clamp(vertex.uv, 0.f, 1.f));
         const Pixel color = location.sheet->ForDevice(vertex.color);
-        vertices.push_back(
-            {{vertex.position.x, screenHeight - vertex.position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
+                            {color.r, color.g, color.b, color.a},
+                            {uv.x, uv.y}});
     }
 
     void Submit(const Sheet* sheet) {
@@ -87,8 +89,9 @@ Bitmap Renderer::Capture(const DrawList& list) {
     SDL_Renderer* renderer = _device->renderer.get();
     const glm::ivec2 size(list.ScreenSize());
     // Destroying the target turns the renderer back to its window.
-    const SdlTexture target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                            SDL_DestroyTexture);
+    const SdlTexture target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+        SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("Cannot draw off screen");
     _device->Paint(list);
 

@@ -69,7 +69,8 @@ void Sheet::CreateSmallerCopies() {
     OPENGL(glTexParameterf)(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
     for (int level = 1; level <= kSmallerCopies; ++level) {
         const auto create = OPENGL(glTexImage2D);
-        create(GL_TEXTURE_2D, level, GL_RGBA8, _width >> level, _height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        create(GL_TEXTURE_2D, level, GL_RGBA8, _width >> level, _height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
     }
     SDL_GL_UnbindTexture(Handle());
 }
@@ -115,7 +116,8 @@ void Sheet::Upload(const PixelRect& place, const Bitmap& picture, const PixelRec
     Bitmap block(right - left, bottom - top);
     for (int y = 0; y < block.height; ++y) {
         const Pixel* row = &picture.At(0, std::clamp(top + y, 0, picture.height - 1));
-        for (int x = 0; x < block.width; ++x) block.At(x, y) = ForDevice(row[std::clamp(left + x, 0, picture.width - 1)]);
+        for (int x = 0; x < block.width; ++x)
+            block.At(x, y) = ForDevice(row[std::clamp(left + x, 0, picture.width - 1)]);
     }
     const SDL_Rect target{place.x + left, place.y + top, block.width, block.height};
     SDL_UpdateTexture(Handle(), &target, block.pixels.data(), block.width * static_cast<int>(sizeof(Pixel)));

@@ -55,7 +55,8 @@ void PolygonRenderer::DrawFill(DrawList& list) const {
     const Pixel fill = Pixel::From(_color);
     for (const auto& triangle : _triangles) {
         const auto corners = Placed(placement, triangle);
-        list.AddFan(nullptr, std::array<Vertex, 3>{{{corners[0], {}, fill}, {corners[1], {}, fill}, {corners[2], {}, fill}}});
+        list.AddFan(nullptr,
+                    std::array<Vertex, 3>{{{corners[0], {}, fill}, {corners[1], {}, fill}, {corners[2], {}, fill}}});
         if (!_pattern) continue;
         list.SetMask(corners);
         list.AddTiled(*_pattern, placement, _localBounds, _patternColor, 1 / _pattern->PixelsPerUnit());

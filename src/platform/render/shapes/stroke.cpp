@@ -94,7 +94,8 @@ private:
         const float tile = std::max(_style.MaxWidth() * size.x / size.y, _length / kMaxTiles);
         const auto at = [&](float distance) {
             const float t = InverseLerp(from.distance, to.distance, distance);
-            return Station{Lerp(from.centre, to.centre, t), Lerp(from.side, to.side, t), Lerp(from.distance, to.distance, t)};
+            return Station{Lerp(from.centre, to.centre, t), Lerp(from.side, to.side, t),
+                           Lerp(from.distance, to.distance, t)};
         };
         for (float index = std::floor(from.distance / tile); index * tile < to.distance; ++index) {
             const Station start = at(index * tile);
@@ -105,9 +106,11 @@ private:
 
     void AddTextured(const Station& from, const Station& to, float fromU, float toU) {
         const auto edge = [&](const Station& station, float u, float v) {
-            return Vertex{station.centre + station.side * (WidthAt(station) * (v - 0.5f)), {u, v}, Pixel::From(ColorAt(station))};
+            return Vertex{
+                station.centre + station.side * (WidthAt(station) * (v - 0.5f)), {u, v}, Pixel::From(ColorAt(station))};
         };
-        _list.AddFan(_style.sprite, std::array{edge(from, fromU, 0), edge(to, toU, 0), edge(to, toU, 1), edge(from, fromU, 1)});
+        _list.AddFan(_style.sprite,
+                     std::array{edge(from, fromU, 0), edge(to, toU, 0), edge(to, toU, 1), edge(from, fromU, 1)});
     }
 
     DrawList& _list;

@@ -161,7 +161,8 @@ const Font::Glyph& Font::GetGlyph(char32_t code, float pixelSize, float outline)
     if (letter.ink.Size().x <= 0) return rendition.glyph;
     const float grown = static_cast<float>(outlineStep) / kOutlineSteps;
     const auto scale = static_cast<float>(size);
-    const Rect box{glm::floor((letter.ink.min - grown) * scale) - 1.f, glm::ceil((letter.ink.max + grown) * scale) + 1.f};
+    const Rect box{glm::floor((letter.ink.min - grown) * scale) - 1.f,
+                   glm::ceil((letter.ink.max + grown) * scale) + 1.f};
     rendition.texture = std::make_unique<GlyphTexture>(_face->face, letter.index, size, grown, box);
     rendition.glyph = {rendition.texture.get(), {box.min / scale, box.max / scale}};
     return rendition.glyph;

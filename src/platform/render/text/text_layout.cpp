@@ -199,7 +199,8 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, const TextPaint& 
     for (const Symbol& symbol : _symbols) {
         if (symbol.sprite) {
             const Vec2 centre = symbol.pen + Vec2(symbol.advance, _font->CapitalHeight()) * (_size / 2);
-            list.AddQuad(symbol.sprite, placement, Rect::Around(centre, Vec2(symbol.advance, kInlineSpriteHeight) * _size), fade);
+            list.AddQuad(symbol.sprite, placement,
+                         Rect::Around(centre, Vec2(symbol.advance, kInlineSpriteHeight) * _size), fade);
         } else {
             addLetter(symbol, 0, symbol.colored ? symbol.color * fade : paint.color);
         }
