@@ -13,6 +13,7 @@
 #include "platform/services/links.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
+#include "platform/ui/ui.h"
 
 namespace tumbleyard {
 namespace {
@@ -61,6 +62,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     // Sound.
 
     // UI.
+    _world.Add<Ui>(_world);
+    Ui::RegisterTypes(types);
 
     // Last, so that the containers' services end while every other system is still there.
     _world.Add<Scenes>(_world);

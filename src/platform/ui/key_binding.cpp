@@ -1,0 +1,44 @@
+#include "platform/ui/key_binding.h"
+
+#include <algorithm>
+
+#include "platform/content/fields.h"
+#include "platform/input/input.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/ui.h"
+
+namespace tumbleyard {
+
+namespace {
+
+bool AnyHeld(const std::vector<Key>& keys, const Input& input) {
+    return std::any_of(keys.begin(), keys.end(), [&](Key key) { return input.KeyHeld(key); });
+}
+
+}  // namespace
+
+void KeyBinding::Describe(Fields& fields) {
+    fields.Optional("keys", _keys);
+    fields.Optional("up", _up);
+    fields.Optional("down", _down);
+    fields.Optional("left", _left);
+    fields.Optional("right", _right);
+}
+
+void KeyBinding::OnEnable() {
+    Use<Ui>().Pointers().Add(*this);
+}
+
+bool KeyBinding::IsHeld(const Input& input) const {
+    return AnyHeld(_keys, input) || Direction(input) != Vec2();
+}
+
+bool KeyBinding::WasStruck(const Input& input) const {
+    return std::any_of(_keys.begin(), _keys.end(), [&](Key key) { return input.KeyDown(key); });
+}
+
+Vec2 KeyBinding::Direction(const Input& input) const {
+    return Normalized(Vec2(AnyHeld(_right, input) - AnyHeld(_left, input), AnyHeld(_up, input) - AnyHeld(_down, input)));
+}
+
+}  // namespace tumbleyard

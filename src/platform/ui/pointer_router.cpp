@@ -1,0 +1,94 @@
+#include "platform/ui/pointer_router.h"
+
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/key_binding.h"
+#include "platform/ui/ui.h"
+
+namespace tumbleyard {
+
+namespace {
+
+// In canvas units.
+constexpr float kDragThreshold = 10;
+
+}  // namespace
+
+void PointerRouter::Route() {
+    const Input& input = _world.Get<Input>();
+    for (Press& press : _fingers) press.CancelIfHidden(_ui);
+    for (const Touch& touch : input.Touches()) RouteTouch(touch);
+    RouteKeys(input);
+    RouteHover(input);
+}
+
+void PointerRouter::Add(KeyBinding& binding) {
+    for (const auto& keys : _boundKeys)
+        if (keys->binding == &binding) return;
+    _boundKeys.push_back(std::make_unique<BoundKeys>(BoundKeys{&binding}));
+}
+
+void PointerRouter::RouteTouch(const Touch& touch) {
+    Press& press = _fingers[touch.finger];
+    const PointerEvent event{touch.finger, touch.position, touch.delta, {}, touch.cancelled};
+    if (touch.phase == TouchPhase::Began) return press.Begin(_ui.Raycast(touch.position), event);
+    if (!press.IsHeld()) return;
+    if (touch.delta != Vec2()) press.Move(event, kDragThreshold * Canvas::ScaleFor(_world.Get<Screen>().Size()));
+    if (touch.phase == TouchPhase::Ended) press.End(event, _ui.Raycast(touch.position));
+}
+
+void PointerRouter::RouteHover(const Input& input) {
+    const PointerEvent event{.position = input.PointerPosition()};
+    const Ref<Object> hit = _ui.Raycast(event.position);
+    if (ListenerSet<HoverListener>::TargetOf(hit) != _hovered.Target()) {
+        _hovered.Tell(&HoverListener::OnPointerExit, event);
+        _hovered.Gather(hit);
+        _hovered.Tell(&HoverListener::OnPointerEnter, event);
+    }
+    if (input.Wheel() != 0) {
+        _wheeled.Gather(hit);
+        _wheeled.Tell(&WheelListener::OnWheel, input.Wheel());
+    }
+}
+
+void PointerRouter::RouteKeys(const Input& input) {
+    // Decided for all before any is pressed, so that a key does not also press what its own click uncovers.
+    for (const auto& keys : _boundKeys) {
+        const KeyBinding* binding = keys->binding;
+        const bool held = binding && binding->IsActiveAndEnabled() && binding->IsHeld(input);
+        keys->point = held ? ReachablePoint(binding->GetObject()) : std::nullopt;
+    }
+    for (size_t i = 0; i < _boundKeys.size(); ++i) RouteBinding(*_boundKeys[i], input);
+    std::erase_if(_boundKeys, [](const auto& keys) {
+        return !keys->press.IsHeld() && !(keys->binding && keys->binding->IsActiveAndEnabled());
+    });
+}
+
+void PointerRouter::RouteBinding(BoundKeys& keys, const Input& input) {
+    const KeyBinding* binding = keys.binding;
+    Press& press = keys.press;
+    if (!binding || !keys.point) {
+        if (press.IsHeld() && binding && !binding->IsHeld(input)) press.End(press.LastEvent(), nullptr);
+        return press.Cancel();
+    }
+
+    const PointerEvent event{PointerEvent::kKeys, *keys.point, {}, binding->Direction(input)};
+    if (press.IsHeld()) {
+        if (event.keyDirection != press.LastEvent().keyDirection) press.Move(event, 0);
+    } else if (binding->WasStruck(input)) {
+        press.Begin(&binding->GetObject(), event);
+        press.Click();
+    } else if (event.keyDirection != Vec2()) {
+        // A stick takes up keys that were down before it came into reach; a button does not.
+        press.Begin(&binding->GetObject(), event);
+    }
+}
+
+std::optional<Vec2> PointerRouter::ReachablePoint(const Object& object) {
+    const std::optional<Rect> rect = _ui.ScreenRect(object);
+    if (!rect || !Rect{{}, _world.Get<Screen>().Size()}.Contains(rect->Centre())) return std::nullopt;
+    const Object* hit = _ui.Raycast(rect->Centre());
+    return hit && hit->IsWithin(object) ? std::optional(rect->Centre()) : std::nullopt;
+}
+
+}  // namespace tumbleyard

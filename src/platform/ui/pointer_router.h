@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/ui/press.h"
+
+namespace tumbleyard {
+
+class KeyBinding;
+
+// Turns each frame's touches, wheel and bound keys into calls of the pointer listeners.
+class PointerRouter {
+public:
+    PointerRouter(World& world, Ui& ui) : _world(world), _ui(ui) {}
+
+    void Route();
+    // Does nothing for one that is known already. A binding is forgotten by itself.
+    void Add(KeyBinding& binding);
+
+private:
+    struct BoundKeys {
+        Ref<KeyBinding> binding;
+        Press press;
+        // Where the keys press in this frame; none while they are up or their control cannot be reached.
+        std::optional<Vec2> point;
+    };
+
+    void RouteTouch(const Touch& touch);
+    void RouteHover(const Input& input);
+    void RouteKeys(const Input& input);
+    void RouteBinding(BoundKeys& keys, const Input& input);
+    std::optional<Vec2> ReachablePoint(const Object& object);
+
+    World& _world;
+    Ui& _ui;
+    std::array<Press, Input::kMaxFingers> _fingers;
+    ListenerSet<HoverListener> _hovered;
+    ListenerSet<WheelListener> _wheeled;
+    // Held by pointer because listeners may enable further bindings while one is being routed.
+    std::vector<std::unique_ptr<BoundKeys>> _boundKeys;
+};
+
+}  // namespace tumbleyard

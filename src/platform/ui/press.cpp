@@ -1,0 +1,67 @@
+#include "platform/ui/press.h"
+
+#include "platform/ui/ui.h"
+
+namespace tumbleyard {
+
+void Press::Begin(Object* hit, const PointerEvent& event) {
+    _event = event;
+    _start = event.position;
+    _dragging = false;
+    _pressed.Gather(hit);
+    _dragged.Gather(hit);
+    // Keys cannot scroll what lies around their control.
+    if (event.FromKeys() && _dragged.Target() != _pressed.Target()) _dragged.Clear();
+    _held = _pressed.Target() || _dragged.Target();
+    _dragged.Tell(&DragListener::OnGrab, event);
+    _pressed.Tell(&PressListener::OnPointerDown, event);
+}
+
+void Press::Move(const PointerEvent& event, float threshold) {
+    _event = event;
+    if (!_dragged.Target()) return;
+    if (!_dragging) {
+        if (_dragged.Target() != _pressed.Target()) {
+            if (Distance(event.position, _start) < threshold) return;
+            _pressed.Tell(&PressListener::OnPointerUp, Cancelled());
+            _pressed.Clear();
+        }
+        _dragging = true;
+        _dragged.Tell(&DragListener::OnBeginDrag, event);
+    }
+    _dragged.Tell(&DragListener::OnDrag, event);
+}
+
+void Press::Click() {
+    if (_pressed.IsAnyEnabled()) _pressed.Tell(&PressListener::OnPointerClick, _event);
+}
+
+void Press::End(const PointerEvent& event, Object* hit) {
+    const bool over = Target() && ListenerSet<PressListener>::TargetOf(hit) == Target();
+    _event = event;
+    _held = false;
+    _pressed.Tell(&PressListener::OnPointerUp, event);
+    if (over && !event.cancelled) Click();
+    if (_dragging) _dragged.Tell(&DragListener::OnEndDrag, event);
+    _pressed.Clear();
+    _dragged.Clear();
+}
+
+void Press::Cancel() {
+    if (_held) End(Cancelled(), nullptr);
+}
+
+void Press::CancelIfHidden(Ui& ui) {
+    if (!_held) return;
+    const Object* holder = Target() ? Target() : _dragged.Target();
+    const bool enabled = Target() ? _pressed.IsAnyEnabled() : _dragged.IsAnyEnabled();
+    if (!enabled || !ui.IsTouchable(*holder)) Cancel();
+}
+
+PointerEvent Press::Cancelled() const {
+    PointerEvent event = _event;
+    event.cancelled = true;
+    return event;
+}
+
+}  // namespace tumbleyard

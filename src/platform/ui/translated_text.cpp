@@ -1,0 +1,21 @@
+#include "platform/ui/translated_text.h"
+
+#include "platform/content/fields.h"
+#include "platform/ui/text.h"
+
+namespace tumbleyard {
+
+void TranslatedText::Describe(Fields& fields) {
+    LocalizedBehaviour::Describe(fields);
+    if (!fields.IsLoading()) fields.Optional("fallback", _fallback);
+    fields.CheckLoaded(
+        "token", [this] { return GetObject().Find<Text>() != nullptr; }, "needs a Text on the same object");
+}
+
+void TranslatedText::UpdateTranslation(const std::string* translation) {
+    Text& text = GetObject().Get<Text>();
+    if (!_fallback) _fallback = text.GetText();
+    text.SetText(translation ? *translation : *_fallback);
+}
+
+}  // namespace tumbleyard

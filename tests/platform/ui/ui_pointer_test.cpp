@@ -1,0 +1,232 @@
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
+#include "support/world_test.h"
+
+namespace tumbleyard {
+
+namespace {
+
+// Writes down what it hears.
+class Ears : public Component, public PressListener {
+public:
+    void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+    void OnPointerUp(const PointerEvent& event) override { heard += event.cancelled ? "cancel " : "up "; }
+    void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+    std::string Take() { return std::exchange(heard, {}); }
+
+    std::string heard;
+};
+
+class UiPointer : public WorldTest {
+protected:
+    Object& Show(const std::string& yaml) {
+        Object& object = Make(yaml, {.parent = &canvas});
+        RunFrames();
+        return object;
+    }
+    void Press(Vec2 point, int finger = 0) {
+        input.PressFinger(finger, point);
+        RunFrames();
+    }
+    void Move(Vec2 point, int finger = 0) {
+        input.MoveFinger(finger, point);
+        RunFrames();
+    }
+    void Release(int finger = 0) {
+        input.ReleaseFinger(finger);
+        RunFrames();
+    }
+    void Tap(Vec2 point) {
+        Press(point);
+        Release();
+    }
+    void SetKey(Key key, bool down) {
+        down ? input.PressKey(key) : input.ReleaseKey(key);
+        RunFrames();
+    }
+
+    const Vec2 kCentre{640, 360};
+    const Vec2 kStick{130, 130};
+    Input& input = world.Get<Input>();
+    Ui& ui = world.Get<Ui>();
+    Object& canvas = Make("{name: Screen, components: {Canvas: {}}}");
+};
+
+TEST_F(UiPointer, EveryPressEndsAndOnlyALetGoOnTheSpotClicks) {
+    Object& button = Show("components: {UiRect: {size: 100}}\nchildren: [{name: Visual, components: {Image: {}}}]");
+    Ears& ears = button.Add<Ears>();
+    const struct {
+        std::function<void()> whileHeld;
+        std::string heard;
+    } cases[] = {
+        {[&] { Move(kCentre + 30.f); }, "down up click "},
+        {[&] { Move(kCentre + 80.f); }, "down up "},
+        {[&] { input.CancelAll(); }, "down cancel "},
+        {[&] { button.SetActive(false); }, "down cancel "},
+        {[&] { At("Visual").SetActive(false); }, "down cancel "},
+        {[&] { canvas.Get<Canvas>().SetEnabled(false); }, "down cancel "},
+    };
+    for (const auto& [whileHeld, heard] : cases) {
+        button.SetActive(true);
+        At("Visual").SetActive(true);
+        Press(kCentre);
+        whileHeld();
+        RunFrames();
+        Release();
+        EXPECT_EQ(ears.Take(), heard);
+    }
+}
+
+TEST_F(UiPointer, CanvasOrderAndGroupsDecideWhoIsTouched) {
+    Object& button = Show("from: ui/button");
+    int clicks = 0;
+    button.Get<Button>().OnClick.Add(&button, [&] { ++clicks; });
+    Object& cover = Make("components: {Canvas: {order: -1}, TouchArea: {}, CanvasGroup: {}}");
+    EXPECT_EQ(ui.Raycast(kCentre), &button);
+    cover.Get<Canvas>().SetSortingOrder(1);
+    EXPECT_EQ(ui.Raycast(kCentre), &cover);
+    cover.Get<CanvasGroup>().SetBlocksRaycasts(false);
+    EXPECT_FALSE(ui.IsOverUi({10, 10}));
+    Tap(kCentre);
+    EXPECT_EQ(clicks, 1);
+
+    canvas.Add<CanvasGroup>().SetInteractable(false);
+    Tap(kCentre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.IsOverUi(kCentre));
+}
+
+TEST_F(UiPointer, AButtonMayDestroyItsCanvasFromItsOwnClick) {
+    Object& button = Show("{from: ui/button, components: {KeyBinding: {keys: [Space]}}}");
+    button.Add<Ears>();
+    const Ref<Object> watched = button;
+    button.Get<Button>().OnClick.Add(&button, [&] { canvas.DestroyNow(); });
+    Press(kCentre, 1);
+    Press(kCentre, 0);
+    input.ReleaseFinger(0);
+    SetKey(Key::Space, true);
+    EXPECT_FALSE(watched);
+    Release(1);
+    SetKey(Key::Space, false);
+    EXPECT_FALSE(ui.IsOverUi(kCentre));
+}
+
+TEST_F(UiPointer, AWorldCanvasIsTouchedThroughTheCamera) {
+    Make("{at: [10, 0], components: {Camera: {size: 3.6}}}");
+    Object& popUp = Make("{from: ui/button, at: [12, 1], scale: 0.01, components: {WorldCanvas: {}}}");
+    EXPECT_EQ(ui.Raycast(kCentre + Vec2(290, 100)), &popUp);
+    EXPECT_FALSE(ui.IsOverUi(kCentre + Vec2(310, 100)));
+    popUp.SetLocalScale({0, 0});
+    EXPECT_FALSE(ui.IsOverUi(kCentre));
+}
+
+TEST_F(UiPointer, AJoystickFollowsOnlyItsOwnFinger) {
+    Joystick& stick = Show("from: ui/joystick").Get<Joystick>();
+    Ears& button = Show("from: ui/button").Add<Ears>();
+    Press(kStick + Vec2(5, 0));
+    EXPECT_TRUE(stick.IsPressed());
+    EXPECT_TRUE(Near(stick.Direction(), {})) << "dead zone";
+    Move(kStick + Vec2(0, 400));
+    Press(kCentre, 1);
+    Press(kStick - 50.f, 2);
+    Release(2);
+    Release(1);
+    EXPECT_EQ(button.Take(), "down up click ");
+    EXPECT_TRUE(Near(stick.Direction(), {0, 1}));
+
+    stick.GetObject().SetActive(false);
+    EXPECT_FALSE(stick.IsPressed());
+    stick.GetObject().SetActive(true);
+    Move(kStick + Vec2(50, 0));
+    EXPECT_TRUE(Near(stick.Direction(), {}));
+}
+
+TEST_F(UiPointer, KeysPressOnlyWhatIsShownAndUncovered) {
+    Joystick& stick = Show("from: ui/joystick").Get<Joystick>();
+    Ears& button = Show("{from: ui/button, components: {KeyBinding: {keys: [Space]}}}").Add<Ears>();
+    SetKey(Key::D, true);
+    SetKey(Key::W, true);
+    SetKey(Key::Space, true);
+    EXPECT_TRUE(Near(stick.Direction(), Normalized({1, 1})));
+    EXPECT_EQ(button.Take(), "down click ");
+
+    Object& cover = Show("components: {TouchArea: {}}");
+    EXPECT_FALSE(stick.IsPressed());
+    EXPECT_EQ(button.Take(), "cancel ");
+    SetKey(Key::W, false);
+    cover.DestroyNow();
+    RunFrames();
+    EXPECT_TRUE(Near(stick.Direction(), {1, 0}));
+    EXPECT_EQ(button.Take(), "");
+
+    input.CancelAll();
+    RunFrames();
+    EXPECT_FALSE(stick.IsPressed());
+}
+
+TEST_F(UiPointer, AScrollViewTakesOverADragCoastsAndStaysWithinItsContent) {
+    Show(R"(
+components: {UiRect: {size: 200}, ScrollView: {content: Content}}
+children: [{name: Content, components: {UiRect: {anchor: fill-top, size: [0, 1000]}, Image: {}}}])");
+    Ears& ears = At("Content").Add<Ears>();
+    const UiRect& rect = At("Content").Get<UiRect>();
+    Press(kCentre);
+    Move(kCentre + Vec2(0, 4));
+    Release();
+    EXPECT_EQ(ears.Take(), "down up click ");
+
+    Press(kCentre);
+    for (float y = 15; y <= 90; y += 15) Move(kCentre + Vec2(y / 3, y));
+    EXPECT_TRUE(Near(rect.AnchoredPosition(), {0, 90}));
+    Release();
+    EXPECT_EQ(ears.Take(), "down cancel ");
+    Run(2);
+    EXPECT_GT(rect.AnchoredPosition().y, 200);
+
+    input.Hover(kCentre);
+    input.TurnWheel(-50);
+    Run(1);
+    EXPECT_TRUE(Near(rect.AnchoredPosition(), {0, 800}));
+    At("Content").Get<UiRect>().SetSize({0, 150});
+    Run(1);
+    EXPECT_TRUE(Near(rect.AnchoredPosition(), {}));
+}
+
+TEST_F(UiPointer, ASliderFollowsTheFingerWithinItsRange) {
+    Slider& slider = Show("{from: ui/slider, components: {Slider: {max: 100}}}").Get<Slider>();
+    Press(kCentre);
+    EXPECT_NEAR(slider.Value(), 50, 0.01f);
+    EXPECT_TRUE(Near(At("Handle").Position(), kCentre));
+    Move({1279, 0});
+    EXPECT_EQ(slider.Value(), 100);
+    slider.SetMaxValue(400);
+    EXPECT_NEAR(At("Fill").Get<UiRect>().Size().x, 1272 / 4, 0.01f);
+}
+
+TEST_F(UiPointer, ADropdownListLiesOnTopAndAClickOutsideOnlyClosesIt) {
+    Dropdown& dropdown = Show("from: ui/dropdown").Get<Dropdown>();
+    Ears& later = Show("components: {UiRect: {anchor: fill-bottom, size: [0, 300]}, Image: {}}").Add<Ears>();
+    std::vector<int> changes;
+    dropdown.OnValueChanged.Add(&canvas, [&](int value) { changes.push_back(value); });
+
+    Tap(kCentre);
+    Tap({20, 20});
+    EXPECT_FALSE(dropdown.IsOpen());
+    Tap(kCentre);
+    Tap(At("Другой").Position());
+    dropdown.SetValueWithoutNotify(1);
+    EXPECT_EQ(changes, std::vector{2});
+    EXPECT_EQ(*ui.ShownText(At("Caption")), "Русский");
+    EXPECT_EQ(later.Take(), "");
+}
+
+}  // namespace
+
+}  // namespace tumbleyard
