@@ -9,7 +9,8 @@ struct Node;
 template <class T>
 struct FieldCodec;
 
-// What a rectangle is pinned to, in fractions of its parent from the bottom left. Where min and max differ it stretches.
+// What a rectangle is pinned to, in fractions of its parent from the bottom left. Where min and max differ it
+// stretches.
 //
 // Content writes a point (center, top, bottom, left, right, top-left, top-right, bottom-left, bottom-right), a stretch
 // (fill; fill-top, fill-bottom, fill-left and fill-right along an edge; fill-x and fill-y through the middle), or

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/audio/audio.h"
 #include "platform/content/fields.h"
 #include "platform/ui/canvas_group.h"
 
@@ -24,7 +23,6 @@ constexpr float kDisabledBrightness = 0.66f;
 void Control::Describe(Fields& fields) {
     fields.Optional("interactable", _interactable);
     fields.Optional("feedback", _feedback);
-    fields.Optional("sound", _sound);
     fields.Operation("SetInteractable", &Control::SetInteractable);
 }
 
@@ -59,7 +57,6 @@ Control::Look Control::LookFor(Vec2 size) const {
 
 bool Control::AcceptClick() const {
     if (!Responds()) return false;
-    Use<Audio>().Play(_sound);
     return true;
 }
 

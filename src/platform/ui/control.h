@@ -9,8 +9,8 @@ class AudioClip;
 
 // The base of the widgets that are pressed. It is touched through the graphics on and below its object.
 //
-// It swells under the mouse, shrinks and darkens under a finger, and is dimmed while not interactable. That only changes
-// how it is painted, so tweens and game code keep the object's scale and colours to themselves.
+// It swells under the mouse, shrinks and darkens under a finger, and is dimmed while not interactable. That only
+// changes how it is painted, so tweens and game code keep the object's scale and colours to themselves.
 //
 // Fields: interactable (true), feedback (full, tint or none), sound (a clip for each click).
 // A subclass that overrides Describe, OnDisable or a pointer call calls the one here too.

@@ -15,7 +15,8 @@ class Text;
 // The list is drawn above everything else; a click anywhere outside it closes it.
 //
 // Fields: those of Control, options (texts), value (0), caption (the Text that shows the choice), list (an inactive
-// object, as a rule with a ColumnLayout), item (a Button in the list with a Text on or below it, copied for each option).
+// object, as a rule with a ColumnLayout), item (a Button in the list with a Text on or below it, copied for each
+// option).
 class Dropdown : public Control {
 public:
     void Describe(Fields& fields) override;

@@ -38,7 +38,8 @@ bool KeyBinding::WasStruck(const Input& input) const {
 }
 
 Vec2 KeyBinding::Direction(const Input& input) const {
-    return Normalized(Vec2(AnyHeld(_right, input) - AnyHeld(_left, input), AnyHeld(_up, input) - AnyHeld(_down, input)));
+    return Normalized(
+        Vec2(AnyHeld(_right, input) - AnyHeld(_left, input), AnyHeld(_up, input) - AnyHeld(_down, input)));
 }
 
 }  // namespace tumbleyard

@@ -101,7 +101,8 @@ void ScrollView::OnWheel(float notches) {
 Rect ScrollView::Limits() const {
     constexpr float kSlack = 0.5f;
     const Vec2 origin = _content->GetObject().LocalPosition() - _content->AnchoredPosition();
-    Rect limits{_window->Area().max - _content->Area().max - origin, _window->Area().min - _content->Area().min - origin};
+    Rect limits{_window->Area().max - _content->Area().max - origin,
+                _window->Area().min - _content->Area().min - origin};
     for (int axis : {0, 1})
         if (limits.Size()[axis] < kSlack) limits.min[axis] = limits.max[axis] = _home[axis];
     return limits;

@@ -93,7 +93,8 @@ Vec2 Ui::ToLocal(const Object& object, Vec2 point) const {
 }
 
 void Ui::RefreshCanvases() {
-    std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) { return DepthOf(a) < DepthOf(b); });
+    std::sort(_canvases.begin(), _canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return DepthOf(a) < DepthOf(b); });
     for (Canvas* canvas : _canvases) canvas->Refresh();
 }
 

@@ -17,8 +17,8 @@ bool IsOn(const Component* component) {
 }
 
 bool IsTouchable(const UiTree::Entry& entry) {
-    return entry.takesTouches &&
-           ((IsOn(entry.graphic) && entry.graphic->BlocksRaycasts()) || (IsOn(entry.clip) && entry.clip->CatchesTouches()));
+    return entry.takesTouches && ((IsOn(entry.graphic) && entry.graphic->BlocksRaycasts()) ||
+                                  (IsOn(entry.clip) && entry.clip->CatchesTouches()));
 }
 
 Affine ScaleAbout(Vec2 centre, float scale) {
@@ -42,12 +42,18 @@ void UiTree::Follow(Object& object, int parent) {
     const size_t index = _followed++;
     if (index == _entries.size()) _entries.emplace_back();
     Entry& entry = _entries[index];
-    if (entry.objectId != object.Id() || entry.parent != parent || entry.componentsVersion != object.ComponentsVersion()) {
-        entry = {object.Id(),           parent,
-                 object.ComponentsVersion(), &object,
-                 object.Find<UiRect>(),  object.Find<Graphic>(),
-                 object.Find<CanvasGroup>(), object.Find<Control>(),
-                 object.Find<UiClip>(),  object.Find<Canvas>()};
+    if (entry.objectId != object.Id() || entry.parent != parent ||
+        entry.componentsVersion != object.ComponentsVersion()) {
+        entry = {object.Id(),
+                 parent,
+                 object.ComponentsVersion(),
+                 &object,
+                 object.Find<UiRect>(),
+                 object.Find<Graphic>(),
+                 object.Find<CanvasGroup>(),
+                 object.Find<Control>(),
+                 object.Find<UiClip>(),
+                 object.Find<Canvas>()};
         _needsLayout = true;
     }
     if (entry.rect && entry.rect->TakeStale()) _needsLayout = true;
@@ -93,7 +99,8 @@ void UiTree::Draw(DrawList& list, const Canvas* layer) const {
     for (const Entry& entry : _entries) {
         if (entry.layer != layer || !entry.painted) continue;
         list.SetClip(entry.cut ? std::optional(BoundsOf(list.View(), *entry.cut)) : std::nullopt);
-        entry.graphic->Draw(list, entry.effect * entry.placement, entry.shownArea, entry.tint * entry.graphic->GetColor());
+        entry.graphic->Draw(list, entry.effect * entry.placement, entry.shownArea,
+                            entry.tint * entry.graphic->GetColor());
     }
     list.SetClip(std::nullopt);
 }
