@@ -1,0 +1,23 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/modules.h"
+#include "platform/base/log.h"
+#include "platform/desktop/main_loop.h"
+#include "platform/desktop/user_environment.h"
+
+int main() {
+    using namespace tumbleyard;
+    constexpr const char* kName = "Tumbleyard";
+    try {
+        RunOnDesktop(kName, {.seed = std::random_device()(),
+                             .contentFolders = {ProgramFolder() + "/content"},
+                             .dataFolder = UserDataFolder(kName),
+                             .systemLanguage = UserLanguage(),
+                             .registerTypes = RegisterGameTypes});
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# real_window.sh BUILD_FOLDER: runs the game as a player does, in a real window on an X server of its own.
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+game= server=
+trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+
+fail() {
+    echo "FAILED: $1"
+    cat game.log
+    exit 1
+}
+
+# await WHAT COMMAND...
+await() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "gave up waiting for $1"
+        sleep 0.1
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Tumbleyard$'); }
+
+start() {
+    "$1" >game.log 2>&1 &
+    game=$!
+    await "the window" find_window
+}
+
+close() {
+    "$build/close-window" "$window"
+    wait "$game" || fail "closing the window gave exit code $?"
+    game=
+    if grep -q '^error' game.log; then fail "the game logged an error"; fi
+}
+
+echo "With no display, it says so in one line"
+if "$build/tumbleyard" >game.log 2>&1; then fail "it exited with 0"; fi
+[[ $(wc -l <game.log) == 1 && $(<game.log) == *display* ]] || fail "that is not one line about the display"
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$scratch" -nolisten tcp -noreset 3>display 2>server.log &
+server=$!
+await "the X server" test -s display
+export DISPLAY=:$(<display)
+
+echo "The game opens and closes"
+start "$build/tumbleyard"
+close
