@@ -101,10 +101,6 @@ AudioOutput::VoiceId AudioOutput::Start(const WaveFile& wave, float fromSeconds,
     return voice->id;
 }
 
-bool AudioOutput::Holds(VoiceId id) const {
-    return id != 0 && std::ranges::find(_voices, id, &Voice::id) != _voices.end();
-}
-
 void AudioOutput::Adjust(VoiceId id, const Mix& mix) {
     Voice* voice = Find(id);
     if (!voice || voice->mix == mix) return;
@@ -155,7 +151,7 @@ AudioOutput::Voice* AudioOutput::ChooseVoice(unsigned buffer) {
             continue;
         }
         copies += voice.buffer == buffer;
-        if (voice.mix.loops) continue;
+        if (voice.mix.isVital) continue;
         if (!oldest || voice.id < oldest->id) oldest = &voice;
         if (voice.buffer == buffer && (!oldestCopy || voice.id < oldestCopy->id)) oldestCopy = &voice;
     }
@@ -163,7 +159,8 @@ AudioOutput::Voice* AudioOutput::ChooseVoice(unsigned buffer) {
 }
 
 AudioOutput::Voice* AudioOutput::Find(VoiceId id) {
-    return Holds(id) ? &*std::ranges::find(_voices, id, &Voice::id) : nullptr;
+    const auto found = std::ranges::find(_voices, id, &Voice::id);
+    return id != 0 && found != _voices.end() ? &*found : nullptr;
 }
 
 }  // namespace tumbleyard

@@ -24,6 +24,8 @@ public:
         // From -1 (left) to 1 (right).
         float pan = 0;
         bool loops = false;
+        // Keeps its voice when voices run short.
+        bool isVital = false;
         bool operator==(const Mix&) const = default;
     };
     // Names one use of a voice, and nothing once the voice has gone to another sound. Zero names none.
@@ -34,9 +36,8 @@ public:
     static std::unique_ptr<AudioOutput> OpenMemory();
     ~AudioOutput();
 
-    // When voices run short, the oldest sound that does not loop gives way. Zero when there is none.
+    // When voices run short, the oldest sound that is not vital gives way. Zero when there is none.
     VoiceId Start(const WaveFile& wave, float fromSeconds, const Mix& mix);
-    bool Holds(VoiceId id) const;
     void Adjust(VoiceId id, const Mix& mix);
     void Stop(VoiceId id);
 

@@ -7,7 +7,7 @@ namespace tumbleyard {
 // A number that changes along keyframes. Before the first key and after the last it holds their values.
 //
 // In content: a plain number, a map of time to value (`{0: 1, 0.2: 0.1, 1: 1}`, smooth), or such a map with a
-// `shape` entry (`{shape: linear, 0: 0, 1: 1}`).
+// `shape` entry (`{shape: linear, 0: 0, 1: 1}`). A Describe that lists one includes platform/content/curve_field.h.
 class Curve {
 public:
     enum class Shape {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/audio.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
 #include "platform/render/drawing.h"
@@ -31,6 +32,9 @@ void RunOnDesktop(const std::string& title, const RuntimeOptions& options) {
     Application& application = world.Get<Application>();
     Screen& screen = world.Get<Screen>();
     world.Get<Links>().SetBrowser(OpenInDesktopBrowser);
+    Audio& audio = world.Get<Audio>();
+    audio.SetOutput(AudioOutput::OpenSpeakers());
+    application.OnPause.Add(&audio, &Audio::Suspend);
     window.UpdateScreen(screen);
     runtime.Launch();
 

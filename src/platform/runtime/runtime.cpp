@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
 #include "platform/inject/installer.h"
@@ -13,6 +15,7 @@
 #include "platform/services/links.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/ui.h"
 
 namespace tumbleyard {
@@ -60,6 +63,11 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     // Motion.
 
     // Sound.
+    _world.Add<Audio>(_world, options.contentFolders, ProgramFolder() + "/sounds");
+    types.Add<AudioSource>();
+
+    // Tweens.
+    _world.Add<Tweens>(_world);
 
     // UI.
     _world.Add<Ui>(_world);
