@@ -30,7 +30,7 @@ std::string Describe(const Object& object, const Sight& sight) {
         line +=
             fmt::format(R"(, "rect": [{}, {}])", Pair(sight.Flipped({rect->min.x, rect->max.y})), Pair(rect->Size()));
     }
-    if (const auto text = sight.TextOf(object)) line += R"(, "text": )" + Quoted(*text);
+    if (const std::string* text = sight.TextOf(object)) line += R"(, "text": )" + Quoted(*text);
     return line + "}";
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/render/drawing.h"
+#include "platform/ui/pointer_listeners.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 
@@ -61,7 +62,9 @@ private:
     }
 
     Target Control() {
-        return AnyShown([](const Sight& sight, const Object& object) { return sight.RectOf(object).has_value(); });
+        return AnyShown([](const Sight& sight, const Object& object) {
+            return (object.Find<PressListener>() || object.Find<DragListener>()) && sight.IsUncovered(object);
+        });
     }
 
     Target Thing() {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/modules.h"
+#include "platform/audio/audio.h"
 #include "platform/inject/container.h"
 #include "platform/render/drawing.h"
 #include "platform/render/screen.h"
@@ -48,6 +49,7 @@ void Player::Launch() {
                        .systemLanguage = _options.systemLanguage,
                        .registerTypes = RegisterGameTypes});
     GetWorld().Get<Screen>().Resize(_options.width, _options.height);
+    if (_options.watch) GetWorld().Get<Audio>().SetOutput(AudioOutput::OpenSpeakers());
     _runtime->Launch();
     FinishLoading();
 }

@@ -6,6 +6,10 @@
 
 #include "playtest/target.h"
 
+namespace tumbleyard {
+class Ui;
+}
+
 namespace tumbleyard::Playtest {
 
 // What a player sees of a world at one moment, and where on the screen. Points are pixels from the bottom left.
@@ -20,8 +24,11 @@ public:
 
     // An active object is shown unless it is UI that is faded out, scaled to nothing, clipped away or off the screen.
     bool IsShown(const Object& object) const;
+    // Whether a touch on its centre would reach it, or the control it is part of.
+    bool IsUncovered(const Object& object) const;
     bool SeesText(const std::string& part) const;
-    std::optional<std::string> TextOf(const Object& object) const;
+    // Null for an object that is no label.
+    const std::string* TextOf(const Object& object) const;
     std::optional<Rect> RectOf(const Object& object) const;
 
     // Throws a Failure when there is no such target.
@@ -36,10 +43,11 @@ private:
     template <class Match>
     Object* BestInView(Match matches) const;
     Object* FindLabel(const std::string& text) const;
-    bool IsUncovered(const Object& object) const;
+    const std::string* ShownText(const Object& object) const;
     Vec2 FromWorld(Vec2 point) const;
 
     World& _world;
+    Ui& _ui;
     Rect _screen;
     std::vector<Object*> _objects;
 };
