@@ -42,6 +42,10 @@ const AudioClip& Audio::Clip(const std::string& id) {
     return _clips.try_emplace(id, id, WaveFile(_wavesFolder + '/' + id + ".wav")).first->second;
 }
 
+void Audio::Play(const AudioClip* clip) {
+    if (clip) _playbacks.push_back({.clip = clip});
+}
+
 void Audio::PlayAt(const AudioClip* clip, Vec2 point, float volume) {
     if (clip) _playbacks.push_back({.clip = clip, .volume = volume, .point = point});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio.h"
 #include "platform/content/fields.h"
 #include "platform/ui/canvas_group.h"
 
@@ -16,13 +17,14 @@ constexpr float kMaxHoverGrowthUnits = 7;
 constexpr float kPressShrinkFactor = 2;
 constexpr float kPressDarkening = 0.14f;
 constexpr float kTintedHoverDarkening = 0.05f;
-constexpr float kDisabledBrightness = 0.66f;
+constexpr float kDisabledBrightness = 0.74f;
 
 }  // namespace
 
 void Control::Describe(Fields& fields) {
     fields.Optional("interactable", _interactable);
     fields.Optional("feedback", _feedback);
+    fields.Optional("sound", _sound);
     fields.Operation("SetInteractable", &Control::SetInteractable);
 }
 
@@ -57,6 +59,7 @@ Control::Look Control::LookFor(Vec2 size) const {
 
 bool Control::AcceptClick() const {
     if (!Responds()) return false;
+    Use<Audio>().Play(_sound);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_tweens.h"
 #include "support/world_test.h"
 
 namespace tumbleyard {
@@ -132,6 +133,21 @@ children: [{name: Half, components: {UiRect: {at: [50, 0], size: 100}, Image: {}
     EXPECT_NEAR(PaintedArea(), 5000, 1);
     EXPECT_TRUE(ui.IsOverUi({680, 360}));
     EXPECT_FALSE(ui.IsOverUi({700, 360}));
+}
+
+TEST_F(UiLayout, TweensDriveTheToolkitAndAFadedTextIsNotShown) {
+    Object& panel = Show(R"(
+components: {UiRect: {anchor: left, size: 100}, CanvasGroup: {}, Image: {}}
+children: [{name: Label, components: {Text: {text: Hi}}}])");
+    RunFrames();
+    EXPECT_TRUE(ui.ShownText(At("Label")));
+    TweenAnchoredPosition(panel.Get<UiRect>(), {40, 0}, 0.1f);
+    TweenFade(panel.Get<CanvasGroup>(), 0, 0.1f);
+    TweenFill(panel.Get<Image>(), 0.5f, 0.1f);
+    Run(0.2f);
+    EXPECT_TRUE(Covers(panel, {{40, 310}, {140, 410}}));
+    EXPECT_EQ(panel.Get<Image>().Fill(), 0.5f);
+    EXPECT_FALSE(ui.ShownText(At("Label")));
 }
 
 TEST_F(UiLayout, ATranslatedTextFollowsTheLanguageAndFallsBack) {
