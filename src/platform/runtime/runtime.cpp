@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/animation/animation_system.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
 #include "platform/inject/installer.h"
@@ -61,6 +62,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     // Physics.
 
     // Motion.
+    _world.Add<AnimationSystem>(_world);
+    AnimationSystem::RegisterTypes(types);
 
     // Sound.
     _world.Add<Audio>(_world, options.contentFolders, ProgramFolder() + "/sounds");
