@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/animation/animation_system.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/animation/animation_system.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
 #include "platform/inject/installer.h"

@@ -288,7 +288,8 @@ TEST_F(AnimationTest, SkeletonTracksQueueCompleteAndClear) {
 }
 
 TEST_F(AnimationTest, RootMotionCarriesAMirroredFigureTheWayItFaces) {
-    Object& figure = Figure("Skeleton: {animation: {loop: true, length: 0.4, travel: [1, 0]}}, RootMotion: {driver: .}");
+    Object& figure =
+        Figure("Skeleton: {animation: {loop: true, length: 0.4, travel: [1, 0]}}, RootMotion: {driver: .}");
     figure.Get<Skeleton>().SetScaleX(-1);
     Run(1);
     EXPECT_TRUE(Near(figure.Position(), {-2.5f, 0}));

@@ -106,11 +106,11 @@ float WrittenTracks::LastKeyTime() const {
     return last;
 }
 
-std::vector<Curve::Key> WrittenTracks::SpreadKeys(const Written& written, float length, bool loop) {
+std::vector<Curve::Key> WrittenTracks::SpreadKeys(const Written& written, float length, bool loop, Curve::Shape shape) {
     std::vector<Curve::Key> keys = written.keys;
     if (written.timed || keys.size() == 1) return keys;
     // Steps last equally long, and a loop needs time to get back to its first value unless it ends on it.
-    const bool endsEarly = written.shape == Curve::Shape::Step || (loop && keys.back().value != keys.front().value);
+    const bool endsEarly = shape == Curve::Shape::Step || (loop && keys.back().value != keys.front().value);
     const auto gaps = static_cast<float>(endsEarly ? keys.size() : keys.size() - 1);
     for (size_t i = 0; i < keys.size(); ++i) keys[i].time = length * (static_cast<float>(i) / gaps);
     return keys;
@@ -120,8 +120,8 @@ std::vector<ClipTrack> WrittenTracks::Build(float length, bool loop, Curve::Shap
     std::vector<ClipTrack> tracks;
     for (const Written& written : _written) {
         ClipTrack& track = tracks.emplace_back(written.track);
-        std::vector<Curve::Key> keys = SpreadKeys(written, length, loop);
         Curve::Shape trackShape = written.shape.value_or(shape);
+        std::vector<Curve::Key> keys = SpreadKeys(written, length, loop, trackShape);
         if (loop && keys.size() > 1) {
             // The curve is made to run from the first key round to the first key again.
             const float start = keys.front().time;

@@ -27,7 +27,7 @@ private:
     };
 
     void ReadProperty(const Node::Entry& entry, const Written& blank, LoadContext& context);
-    static std::vector<Curve::Key> SpreadKeys(const Written& written, float length, bool loop);
+    static std::vector<Curve::Key> SpreadKeys(const Written& written, float length, bool loop, Curve::Shape shape);
 
     std::vector<Written> _written;
 };
