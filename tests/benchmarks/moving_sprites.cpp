@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/render/drawing.h"
+#include "playtest/allocation_count.h"
 #include "support/test_world.h"
 
 namespace tumbleyard {
@@ -22,11 +23,14 @@ void FrameOf2000MovingSprites(benchmark::State& state) {
     }
     test.RunFrames(2);
 
+    const auto allocationsBefore = Playtest::AllocationCount();
     for (auto _ : state) {
         for (Object* root : roots) root->SetLocalRotation(root->LocalRotation() + 1);
         test.RunFrames();
     }
+    const auto allocations = static_cast<double>(Playtest::AllocationCount() - allocationsBefore);
     const DrawList& list = test.world.Get<Drawing>().List();
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = list.DrawCalls();
     state.counters["sprites"] = static_cast<double>(list.Vertices().size() / 4);
 }

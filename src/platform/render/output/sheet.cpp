@@ -67,11 +67,12 @@ void Sheet::CreateSmallerCopies() {
     OPENGL(glTexParameteri)(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
     OPENGL(glTexParameteri)(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     OPENGL(glTexParameterf)(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
-    for (int level = 1; level <= kSmallerCopies; ++level) {
-        const auto create = OPENGL(glTexImage2D);
-        create(GL_TEXTURE_2D, level, GL_RGBA8, _width >> level, _height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
-    }
+    const auto define = [create = OPENGL(glTexImage2D)](int level, int width, int height) {
+        create(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    };
+    // Giving up the storage that SDL asked for first keeps the driver from holding it and the new one at once.
+    define(0, 1, 1);
+    for (int level = 0; level <= kSmallerCopies; ++level) define(level, _width >> level, _height >> level);
     SDL_GL_UnbindTexture(Handle());
 }
 

@@ -1,8 +1,11 @@
 #include "platform/render/output/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/render/screen.h"
 
@@ -23,6 +26,18 @@ std::string DesktopDrivers() {
     if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
     if (IsSet("DISPLAY")) return "x11";
     throw std::runtime_error("Cannot open a window: there is no display.");
+}
+
+// What the graphics driver keeps in its globals would look leaked to the leak checker once the driver is unloaded.
+void KeepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    Names names;
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -53,6 +68,7 @@ Window::Window(Kind kind, const std::string& title, int width, int height) {
 }
 
 Window::~Window() {
+    KeepLibrariesLoaded();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
