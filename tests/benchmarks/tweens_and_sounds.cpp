@@ -12,7 +12,8 @@ void FrameOf1000TweensAnd50LoopingSounds(benchmark::State& state) {
     TestWorld test;
     test.world.Get<Audio>().SetOutput(AudioOutput::OpenMemory());
     for (int i = 0; i < 1000; ++i) TweenMove(test.world.Create("Mover"), {1, 1}, 1).SetLoops(kForever, LoopType::Yoyo);
-    for (int i = 0; i < 50; ++i) test.Make("components: {AudioSource: {clip: audio/tone, loop: true, playOnEnable: true}}");
+    for (int i = 0; i < 50; ++i)
+        test.Make("components: {AudioSource: {clip: audio/tone, loop: true, playOnEnable: true}}");
     test.RunFrames(2);
 
     const uint64_t before = Playtest::AllocationCount();

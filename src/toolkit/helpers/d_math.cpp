@@ -1,6 +1,5 @@
 #include "toolkit/helpers/d_math.h"
 
-
 namespace tumbleyard::Nox::DMath {
 
 float RandomFloat(RandomSource& random, Vec2 range) {
