@@ -2,6 +2,7 @@
 # real_window.sh BUILD_FOLDER: runs the game as a player does, in a real window on an X server of its own.
 set -euo pipefail
 build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
 game= server=
 trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
@@ -26,6 +27,12 @@ await() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Tumbleyard$'); }
 
+# The server keeps its screen in a file that ends with the pixels, each as blue, green, red and a spare byte.
+centre_is() {
+    local offset=$(($(stat -c %s Xvfb_screen0) - (1280 * 360 - 640) * 4))
+    [[ $(od -An -tx1 -j "$offset" -N 3 Xvfb_screen0) == " ${1:4:2} ${1:2:2} ${1:0:2}" ]]
+}
+
 start() {
     "$1" >game.log 2>&1 &
     game=$!
@@ -48,6 +55,18 @@ server=$!
 await "the X server" test -s display
 export DISPLAY=:$(<display)
 
-echo "The game opens and closes"
+echo "It takes a click and a key"
+# The program plays whatever content lies beside it.
+cp "$build/tumbleyard" .
+ln -s "$here/content" .
+start ./tumbleyard
+await "the red curtain" centre_is ff0000
+xdotool windowfocus --sync "$window" mousemove --window "$window" 50 50 click 1
+await "the click" centre_is 00ff00
+xdotool key space
+await "the key" centre_is 0000ff
+close
+
+echo "The game itself opens and closes"
 start "$build/tumbleyard"
 close
