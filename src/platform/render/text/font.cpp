@@ -21,6 +21,8 @@ namespace {
 constexpr std::array kRasterSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 172, 230};
 // Letters do not sit on whole pixels; a texture somewhat finer than the screen keeps them sharp all the same.
 constexpr float kOversampling = 1.2f;
+// Even the bold cut is lighter than the art's lines, most of all in white on an outline, so every letter is grown.
+constexpr float kExtraWeight = 0.012f;
 constexpr float kOutlineSteps = 100;
 constexpr float kFreeTypeUnitsPerPixel = 64;
 
@@ -42,7 +44,7 @@ public:
         FT_Set_Pixel_Sizes(_face, 0, _size);
         if (FT_Load_Glyph(_face, _index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return bitmap;
         Paint(bitmap, 0);
-        if (_outline > 0) Paint(bitmap, _outline * _size);
+        Paint(bitmap, _outline * _size);
         return bitmap;
     }
 
@@ -159,7 +161,7 @@ const Font::Glyph& Font::GetGlyph(char32_t code, float pixelSize, float outline)
 
     const Face::Metrics& letter = _face->Measure(code);
     if (letter.ink.Size().x <= 0) return rendition.glyph;
-    const float grown = static_cast<float>(outlineStep) / kOutlineSteps;
+    const float grown = kExtraWeight + static_cast<float>(outlineStep) / kOutlineSteps;
     const auto scale = static_cast<float>(size);
     const Rect box{glm::floor((letter.ink.min - grown) * scale) - 1.f,
                    glm::ceil((letter.ink.max + grown) * scale) + 1.f};
