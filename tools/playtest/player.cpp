@@ -9,6 +9,7 @@
 #include "app/modules.h"
 #include "platform/audio/audio.h"
 #include "platform/inject/container.h"
+#include "platform/physics/physics.h"
 #include "platform/render/drawing.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/runtime.h"
@@ -89,7 +90,7 @@ Resolver& Player::Services() const {
 void Player::RunFrame() {
     World& world = GetWorld();
     const bool wasLoading = world.Get<Scenes>().IsLoading();
-    const double solverMsBefore = 0;
+    const double solverMsBefore = world.Get<Physics>().SolverSeconds() * 1000;
     const uint64_t allocationsBefore = AllocationCount();
     const double msBefore = ProcessorMs();
 
@@ -97,7 +98,7 @@ void Player::RunFrame() {
 
     const DrawList& picture = world.Get<Drawing>().List();
     const FrameCost cost{.ms = ProcessorMs() - msBefore,
-                         .solverMs = 0 - solverMsBefore,
+                         .solverMs = world.Get<Physics>().SolverSeconds() * 1000 - solverMsBefore,
                          .drawCalls = picture.DrawCalls(),
                          .allocations = AllocationCount() - allocationsBefore};
     if (wasLoading) {

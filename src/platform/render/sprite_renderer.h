@@ -37,13 +37,14 @@ public:
 
     // The rectangle that is painted, and the mapping from its frame to the world with the flips applied.
     Rect Area() const;
+    // Less than the whole area when a replaced texture covers only a part.
+    Rect PaintedArea() const;
     Affine Placement() const;
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
 
 private:
-    Rect PaintedArea() const;
     void AddSilhouette(std::vector<MaskPiece>& pieces) const override;
 
     const Sprite* _sprite = nullptr;

@@ -7,9 +7,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
+#include "platform/destruction/destruction.h"
 #include "platform/inject/installer.h"
 #include "platform/inject/object_pool.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/drawing_setup.h"
 #include "platform/runtime/scenes.h"
 #include "platform/services/application.h"
@@ -60,6 +62,10 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     AddDrawing(_world);
 
     // Physics.
+    _world.Add<Physics>(_world);
+    Physics::RegisterTypes(types);
+    _world.Add<Destruction>();
+    Destruction::RegisterTypes(types);
 
     // Motion.
     _world.Add<AnimationSystem>(_world);
