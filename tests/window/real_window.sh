@@ -8,7 +8,8 @@ game= server=
 trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+# There is no sound driver of that name, so the game has to play on with no audio device.
+export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=none
 
 fail() {
     echo "FAILED: $1"

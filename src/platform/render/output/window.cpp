@@ -90,3 +90,13 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 }
 
 }  // namespace tumbleyard
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL keeps its desktop bus library up on purpose, since others in the process may use it, and that holds on to a block.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
