@@ -72,6 +72,7 @@ TEST_F(PlaytestTool, LoadingFramesCountOnlyAsLoadTime) {
     EXPECT_EQ(Figures()["load_ms"], 0);
     EXPECT_GT(Figures()["allocations"], 0);
     EXPECT_GE(Figures()["draw_calls"], 1);
+    EXPECT_LE(Figures()["solver_ms"], Figures()["frame_ms"]["mean"]);
 }
 
 TEST_F(PlaytestTool, ADumpCountsPixelsFromTheTopLeft) {
@@ -92,6 +93,9 @@ TEST_F(PlaytestTool, TheSeedAloneDecidesTheDump) {
     const std::string first = DumpAfter(script, "7");
     EXPECT_EQ(DumpAfter(script, "7"), first);
     EXPECT_NE(DumpAfter(script, "8"), first);
+
+    const std::string tumble = "scene playtest/yard\nwait 2";
+    EXPECT_EQ(DumpAfter(tumble), DumpAfter(tumble));
 }
 
 using PlaytestPlayer = ErrorFreeTest;

@@ -92,7 +92,8 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 }  // namespace tumbleyard
 
 #ifdef __SANITIZE_ADDRESS__
-// SDL keeps its desktop bus library up on purpose, since others in the process may use it, and that holds on to a block.
+// SDL keeps its desktop bus library up on purpose, since others in the process may use it, and that holds on to a
+// block.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
