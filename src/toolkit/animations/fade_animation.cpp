@@ -5,6 +5,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_tweens.h"
 #include "toolkit/helpers/lookups.h"
 
 namespace tumbleyard::Nox {
@@ -15,11 +16,7 @@ Tween FadeAnimation::CreateTween() {
     Tween spriteFade;
     if (auto* sprite = GameplaySugar::Get<SpriteRenderer>(Target(), true))
         spriteFade = TweenFade(*sprite, alpha, seconds);
-    if (auto* group = GameplaySugar::Get<CanvasGroup>(Target(), true)) {
-        return TweenProperty(
-            group, [group] { return group->Alpha(); }, [group](float value) { group->SetAlpha(value); }, alpha,
-            seconds);
-    }
+    if (auto* group = GameplaySugar::Get<CanvasGroup>(Target(), true)) return TweenFade(*group, alpha, seconds);
     if (const Tween graphicFade = FadeGraphics(); graphicFade.IsAlive()) return graphicFade;
     if (!spriteFade.IsAlive())
         throw std::logic_error("There is neither a maskable UI graphic nor a sprite renderer to fade");

@@ -1,5 +1,7 @@
 #include "toolkit/helpers/d_math.h"
 
+#include "platform/physics/box_volume.h"
+
 namespace tumbleyard::Nox::DMath {
 
 float RandomFloat(RandomSource& random, Vec2 range) {
@@ -43,6 +45,10 @@ Vec3 RandomPointInsideBox(RandomSource& random, float size, bool includeNegative
 
 Vec3 RandomPointInsideBox2D(RandomSource& random, float size, bool includeNegative) {
     return RandomPointInsideBox(random, size, size, 0, includeNegative);
+}
+
+Vec3 RandomPointInsideBoxCollider(RandomSource& random, const Object& object, const BoxVolume& box) {
+    return object.Position3() + box.Centre() + RandomPointInsideBox(random, box.Size() * -0.5f, box.Size() * 0.5f);
 }
 
 Vec3 RandomRotation(RandomSource& random) {

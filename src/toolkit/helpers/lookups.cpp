@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "platform/base/log.h"
+#include "platform/physics/contact.h"
 
 namespace tumbleyard::Nox::GameplaySugar {
+
+Subject::Subject(const Contact& contact) : object(contact.OtherObject()) {}
 
 void detail::ThrowNotFound(std::string_view typeName, const Object& owner) {
     throw std::runtime_error(fmt::format("Single NOT found {} for {}!", typeName, owner.Name()));
