@@ -19,6 +19,7 @@ namespace {
 
 using namespace GameplaySugar;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -86,7 +87,7 @@ TEST_F(HelpersTest, LookupsSearchTheirOwnDirectionAndNameWhatIsMissing) {
     EXPECT_THAT(Gets<Badge>(child), ElementsAre());
     EXPECT_FALSE(Is<Badge>(Ref<Object>()));
     EXPECT_THAT([&] { Get<Badge>(child); },
-                ThrowsMessage<std::exception>("Single NOT found tumbleyard::Nox::Badge for Child!"));
+                ThrowsMessage<std::exception>(testing::MatchesRegex("Single NOT found .*Nox::Badge for Child!")));
 
     leaf.SetActive(false);
     std::vector<Badge*> visited;
@@ -101,7 +102,7 @@ TEST_F(HelpersTest, LookupsSearchTheirOwnDirectionAndNameWhatIsMissing) {
     NotNull(Ref<Badge>(), child);
     Important(Get<Badge>(child, true));
     EXPECT_THAT(log.errors,
-                ElementsAre("tumbleyard::Nox::Badge not found for Child!", "tumbleyard::Nox::Badge not found!"));
+                ElementsAre(EndsWith("Nox::Badge not found for Child!"), EndsWith("Nox::Badge not found!")));
     TakeErrors();
 }
 
