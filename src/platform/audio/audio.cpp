@@ -42,8 +42,8 @@ const AudioClip& Audio::Clip(const std::string& id) {
     return _clips.try_emplace(id, id, WaveFile(_wavesFolder + '/' + id + ".wav")).first->second;
 }
 
-void Audio::Play(const AudioClip* clip) {
-    if (clip) _playbacks.push_back({.clip = clip});
+void Audio::Play(const AudioClip* clip, float volume) {
+    if (clip) _playbacks.push_back({.clip = clip, .volume = volume});
 }
 
 void Audio::PlayAt(const AudioClip* clip, Vec2 point, float volume) {

@@ -38,7 +38,7 @@ public:
     void SetMuted(AudioGroup group, bool muted) { _muted[static_cast<size_t>(group)] = muted; }
     bool IsMuted(AudioGroup group) const { return _muted[static_cast<size_t>(group)]; }
     // Plays an effect once, wherever the camera is; does nothing without a clip.
-    void Play(const AudioClip* clip);
+    void Play(const AudioClip* clip, float volume = 1);
     // Plays an effect once at a point of the world; does nothing without a clip.
     void PlayAt(const AudioClip* clip, Vec2 point, float volume = 1);
 

@@ -5,6 +5,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/camera/camera_director.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
 #include "platform/destruction/destruction.h"
@@ -12,6 +13,7 @@
 #include "platform/inject/object_pool.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/particles/particle_world.h"
 #include "platform/render/drawing_setup.h"
 #include "platform/runtime/scenes.h"
 #include "platform/services/application.h"
@@ -70,6 +72,10 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     // Motion.
     _world.Add<AnimationSystem>(_world);
     AnimationSystem::RegisterTypes(types);
+    _world.Add<CameraDirector>(_world);
+    CameraDirector::RegisterTypes(types);
+    _world.Add<ParticleWorld>(options.seed);
+    ParticleWorld::RegisterTypes(types);
 
     // Sound.
     _world.Add<Audio>(_world, options.contentFolders, ProgramFolder() + "/sounds");

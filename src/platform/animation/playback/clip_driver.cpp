@@ -8,8 +8,6 @@
 #include "platform/audio/audio.h"
 #include "platform/content/content_event.h"
 #include "platform/content/fields.h"
-#include "platform/render/camera.h"
-#include "platform/render/drawing.h"
 #include "platform/ui/ui_rect.h"
 
 namespace tumbleyard {
@@ -92,10 +90,10 @@ void ClipDriver::Animate() {
 }
 
 void ClipDriver::Fire(const ClipEvent& event) {
-    if (event.sound) {
-        // UI has no place in the world; it is heard from wherever the camera is.
-        const Camera* camera = GetObject().FindInParents<UiRect>() ? Use<Drawing>().MainCamera() : nullptr;
-        Use<Audio>().PlayAt(event.sound, (camera ? camera->GetObject() : GetObject()).Position(), event.volume);
+    if (GetObject().FindInParents<UiRect>()) {
+        Use<Audio>().Play(event.sound, event.volume);
+    } else {
+        Use<Audio>().PlayAt(event.sound, GetObject().Position(), event.volume);
     }
     if (event.call.empty()) return;
     Object* target = event.target.Resolve(GetObject());
