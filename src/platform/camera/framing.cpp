@@ -43,7 +43,8 @@ Vec2 Framing::Step(Vec2 camera, Vec2 target, Vec2 viewSize, float seconds) {
     for (int axis = 0; axis < 2; ++axis) {
         // A target that was outside the soft zone to begin with is approached, not jumped to.
         const float limit = std::max(softZone[axis] * viewSize[axis] * 0.5f - slack[axis], std::abs(before[axis]));
-        camera[axis] += after[axis] - Clamp(RemainingGap(before[axis], after[axis], damping[axis], seconds), -limit, limit);
+        camera[axis] +=
+            after[axis] - Clamp(RemainingGap(before[axis], after[axis], damping[axis], seconds), -limit, limit);
     }
     return camera;
 }

@@ -49,7 +49,8 @@ void VirtualCamera::Track(float aspect) {
     Vec2 position = GetObject().Position();
 
     if (_follow || _lookAt) {
-        const Vec2 target = ((_follow ? _follow : _lookAt)->Position() + (_lookAt ? _lookAt : _follow)->Position()) / 2.f;
+        const Vec2 target =
+            ((_follow ? _follow : _lookAt)->Position() + (_lookAt ? _lookAt : _follow)->Position()) / 2.f;
         if (snap && IsFinite(_framing.Ideal(target, viewSize))) {
             position = _framing.Ideal(target, viewSize);
             _framing.ForgetTarget();

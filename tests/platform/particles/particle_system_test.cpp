@@ -17,7 +17,8 @@ TEST_F(ParticleTest, EmitsItsRateAndBurstsAtAnyFrameRateWithoutUsingTheGamesRand
     RandomSource untouched = world.Rng();
     for (const int frameRate : {20, 60, 144}) {
         ParticleSystem& effect = Effect(
-            "rate: 21, burst: 100, bursts: [{at: 0.3, count: 1000}], duration: 0.4, delay: 0.1, loop: true, lifetime: 5");
+            "rate: 21, burst: 100, bursts: [{at: 0.3, count: 1000}], duration: 0.4, delay: 0.1, loop: true, lifetime: "
+            "5");
         for (int frame = 0; frame < frameRate; ++frame) world.RunFrame(1.0 / frameRate);
         EXPECT_EQ(effect.Count(), 2318u) << frameRate;
     }
