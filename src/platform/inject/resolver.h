@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/base/type_name.h"
@@ -45,6 +46,9 @@ template <class T, class Declarer, class... Parameters>
 void CallInjected(T& target, void (Declarer::*method)(Parameters...), [[maybe_unused]] Resolver& resolver) {
     (target.*method)(ArgumentFor<Parameters>(resolver)...);
 }
+
+template <class T>
+void CallInjected(T&, std::nullptr_t, Resolver&) {}
 
 }  // namespace detail
 
