@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/modules.h"
+#include "core/build_settings.h"
 #include "platform/base/log.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/user_environment.h"
@@ -14,6 +15,7 @@ int main() {
                              .contentFolders = {ProgramFolder() + "/content"},
                              .dataFolder = UserDataFolder(kName),
                              .systemLanguage = UserLanguage(),
+                             .version = Core::BuildSettings::kAppVersion,
                              .registerTypes = RegisterGameTypes});
     } catch (const std::exception& error) {
         Log::Error(error.what());

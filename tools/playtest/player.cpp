@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/modules.h"
+#include "core/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/inject/container.h"
 #include "platform/physics/physics.h"
@@ -48,6 +49,7 @@ void Player::Launch() {
                        .contentFolders = {ProgramFolder() + "/content", ProgramFolder() + "/test-content"},
                        .dataFolder = _options.dataFolder,
                        .systemLanguage = _options.systemLanguage,
+                       .version = Core::BuildSettings::kAppVersion,
                        .registerTypes = RegisterGameTypes});
     GetWorld().Get<Screen>().Resize(_options.width, _options.height);
     if (_options.watch) GetWorld().Get<Audio>().SetOutput(AudioOutput::OpenSpeakers());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/services/files.h"
 #include "playtest/monkey.h"
@@ -60,6 +62,13 @@ Condition ParseCount(ScriptLine& line) {
     return [=](Player& player) { return compare(player.Count(component), number); };
 }
 
+bool IsMuted(const Player& player, const std::string& path) {
+    const Object* object = player.Find(path);
+    const auto* source = object ? object->Find<AudioSource>() : nullptr;
+    if (!source) throw Failure("there is no audio source at " + path);
+    return source->IsMuted() || player.Service<Audio>().IsMuted(source->Group());
+}
+
 Condition ParseCondition(ScriptLine& line) {
     if (line.Take("not")) return [inner = ParseCondition(line)](Player& player) { return !inner(player); };
     if (line.Take("scene")) {
@@ -69,8 +78,11 @@ Condition ParseCondition(ScriptLine& line) {
     if (line.Take("shown")) {
         return [path = line.Name("a path", {"within"})](Player& player) { return player.Sees(path); };
     }
+    if (line.Take("muted")) {
+        return [path = line.Name("a path", {"within"})](Player& player) { return IsMuted(player, path); };
+    }
     if (line.Take("count")) return ParseCount(line);
-    line.Fail("scene, text, shown, count or not");
+    line.Fail("scene, text, shown, muted, count or not");
 }
 
 Action ParseUntil(ScriptLine& line) {

@@ -18,6 +18,7 @@
 #include "platform/runtime/scenes.h"
 #include "platform/services/application.h"
 #include "platform/services/links.h"
+#include "platform/services/local/local_services.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
 #include "platform/tween/tweens.h"
@@ -50,12 +51,13 @@ Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     if (options.registerTypes) options.registerTypes(types);
 
     // Services.
-    Application& application = _world.Add<Application>(options.dataFolder, options.systemLanguage);
+    Application& application = _world.Add<Application>(options.dataFolder, options.systemLanguage, options.version);
     Preferences& preferences = _world.Add<Preferences>(application.DataFolder());
     application.OnPause.Add(&preferences, &Preferences::Save);
     _world.Add<Links>();
     types.Add<TranslationTable>();
     content.ReadSettings("translations", _world.Add<Translations>());
+    AddLocalServices(_world, application.DataFolder());
 
     // Input.
     _world.On(Phase::Input).Add(&_world.Add<Input>(), &Input::BeginFrame);

@@ -18,6 +18,7 @@ struct RuntimeOptions {
     // Where saves and preferences are kept.
     std::string dataFolder;
     std::string systemLanguage = "en";
+    std::string_view version = "0";
     // Adds the game's own classes to the platform's.
     std::function<void(TypeRegistry&)> registerTypes;
 };

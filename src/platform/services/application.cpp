@@ -4,14 +4,9 @@
 
 namespace tumbleyard {
 
-Application::Application(std::string dataFolder, std::string systemLanguage)
-    : _dataFolder(std::move(dataFolder)), _systemLanguage(std::move(systemLanguage)) {
+Application::Application(std::string dataFolder, std::string systemLanguage, std::string_view version)
+    : _dataFolder(std::move(dataFolder)), _systemLanguage(std::move(systemLanguage)), _version(version) {
     while (_dataFolder.ends_with('/')) _dataFolder.pop_back();
-}
-
-std::string_view Application::Version() const {
-    // A save may be dropped when this changes.
-    return "1.0.0";
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {

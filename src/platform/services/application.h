@@ -13,11 +13,11 @@ enum class RuntimePlatform { Linux, Android, IOS };
 class Application {
 public:
     // `systemLanguage` is a two-letter code such as "en" or "ru".
-    Application(std::string dataFolder, std::string systemLanguage);
+    Application(std::string dataFolder, std::string systemLanguage, std::string_view version);
 
     // Where saves go. It has no trailing slash.
     const std::string& DataFolder() const { return _dataFolder; }
-    std::string_view Version() const;
+    std::string_view Version() const { return _version; }
     RuntimePlatform Platform() const { return RuntimePlatform::Linux; }
     const std::string& SystemLanguage() const { return _systemLanguage; }
 
@@ -39,6 +39,7 @@ public:
 private:
     std::string _dataFolder;
     std::string _systemLanguage;
+    std::string _version;
     int _targetFrameRate = 60;
     bool _screenMaySleep = true;
     bool _isPaused = false;

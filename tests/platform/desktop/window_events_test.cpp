@@ -35,7 +35,7 @@ protected:
     Window window{Window::Kind::Offscreen, "test", 400, 200};
     Screen screen;
     Input input;
-    Application application{"", "en"};
+    Application application{"", "en", "1"};
     WindowEvents events{window, screen, input, application};
 };
 
