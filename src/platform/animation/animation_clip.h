@@ -75,7 +75,8 @@ struct ClipEvent {
 // Properties: position (x, y), rotation, scale (scaleX, scaleY), active; on sprites, text and UI: color (without its
 // alpha), alpha, sprite, fill; on IK constraints: weight. On UI, position is the anchored position, and alpha goes to
 // a CanvasGroup where there is one.
-// The authored pose is what a property held when its player first met a clip with it.
+// The authored pose is what a property held when its player first met a clip with it, so on an object that code
+// places, such as a pooled one, move a child rather than `.`.
 class AnimationClip : public DataAsset {
 public:
     void Describe(Fields& fields) override;

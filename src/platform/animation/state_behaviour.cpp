@@ -16,10 +16,10 @@ void StateBehaviour::Describe(Fields& fields) {
 void StateBehaviour::Awake() {
     Animator& animator = *Ref<Animator>(GetObject().FindInParents<Animator>());
     animator.OnStateEnter.Add(this, [this, &animator](const AnimatorState& state) {
-        if (state.name == _state) OnStateEnter(animator, state);
+        if (IsEnabled() && state.name == _state) OnStateEnter(animator, state);
     });
     animator.OnStateExit.Add(this, [this, &animator](const AnimatorState& state) {
-        if (state.name == _state) OnStateExit(animator, state);
+        if (IsEnabled() && state.name == _state) OnStateExit(animator, state);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/camera/virtual_camera.h"
 
 #include "platform/camera/confinement.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "support/world_test.h"
 
@@ -81,6 +82,21 @@ TEST_F(VirtualCameraTest, ShowsNothingOutsideItsConfiningShape) {
     Stage("", ", CameraConfiner: {shape: /Bounds}");
     MoveHero({30, 0}, 120);
     EXPECT_TRUE(Near(View(), {22, 2.5f}));
+}
+
+TEST_F(VirtualCameraTest, FollowsASteppedBodyWithoutJudder) {
+    VirtualCamera& camera = Stage("");
+    Object& ball = Make("components: {Rigidbody: {gravityScale: 0}}");
+    ball.Get<Rigidbody>().SetVelocity({9, 0});
+    camera.SetFollow(&ball);
+    Run(3);
+    for (const int frameRate : {60, 144}) {
+        for (int frame = 0; frame < 20; ++frame) {
+            const float before = View().x;
+            world.RunFrame(1.0 / frameRate);
+            EXPECT_NEAR((View().x - before) * static_cast<float>(frameRate), 9, 0.01f) << frameRate;
+        }
+    }
 }
 
 TEST(Confinement, CentresALargeViewAndRespectsANotch) {
