@@ -98,7 +98,7 @@ bool DestructibleSprite::Stamp(const SpriteStamp& stamp) {
     return effect.cut || effect.painted;
 }
 
-void DestructibleSprite::Settle(bool split) {
+std::vector<DestructibleSprite*> DestructibleSprite::Settle(bool split) {
     IslandMap& map = Use<Destruction>()._islands;
     map.Survey(Pixels());
     int area = map.TotalArea();
@@ -120,6 +120,7 @@ void DestructibleSprite::Settle(bool split) {
             pieceBody->SetAngularVelocity(pieceBody->AngularVelocity() + spin);
         }
     }
+    return pieces;
 }
 
 std::vector<DestructibleSprite::Piece> DestructibleSprite::TakeOffLooseParts(int& area) {

@@ -60,8 +60,8 @@ private:
     Affine PixelsToWorld() const { return GetObject().WorldMatrix() * PixelsToObject(); }
     float PixelSize() const { return std::sqrt(std::abs(PixelsToWorld().Determinant())); }
 
-    // After a cut: takes stock of what is left, makes the pieces and raises the events.
-    void Settle(bool split);
+    // After a cut: takes stock of what is left, makes the pieces, raises the events and returns the pieces.
+    std::vector<DestructibleSprite*> Settle(bool split);
     std::vector<Piece> TakeOffLooseParts(int& area);
     DestructibleSprite& MakePiece(Piece piece);
     void SetRemaining(float ratio);

@@ -39,6 +39,7 @@ std::vector<Vec2> ScatterSeeds(const Bitmap& picture, int count, RandomSource& r
 void SpriteFracturer::Describe(Fields& fields) {
     fields.Optional("pieces", _pieces);
     fields.Check("pieces", _pieces >= 2, "must be at least 2");
+    fields.Optional("burst", _burst);
     fields.Optional("edgeColor", _edgeColor);
     fields.Optional("edgeWidth", _edgeWidth);
 }
@@ -53,7 +54,12 @@ bool SpriteFracturer::TryFracture() {
     const std::vector<Vec2> seeds = ScatterSeeds(picture, room < _pieces ? static_cast<int>(room) : _pieces, Rng());
     if (seeds.size() < 2) return false;
     CutCracks(sprite.Edit({0, 0, picture.width, picture.height}), seeds, _edgeWidth / pixelSize, _edgeColor);
-    sprite.Settle(true);
+    const Vec2 centre = sprite._renderer->Bounds().Centre();
+    for (const DestructibleSprite* piece : sprite.Settle(true)) {
+        Rigidbody* body = piece->GetObject().Find<Rigidbody>();
+        if (!body || !piece->_renderer) continue;
+        body->AddImpulse(Normalized(piece->_renderer->Bounds().Centre() - centre) * _burst * body->Mass());
+    }
     return true;
 }
 

@@ -11,8 +11,10 @@ namespace tumbleyard {
 // While it is there and enabled, parts that a stamp has cut loose become pieces of their own, and slivers vanish.
 class SpriteSplitter final : public Component {};
 
-// Cracks the sprite into pieces. Fields: pieces (about how many; 5), edgeColor and edgeWidth (the outline drawn along
-// the cracks; ink, 0.03).
+// Cracks the sprite into pieces.
+//
+// Fields: pieces (about how many; 5), burst (the speed at which they fly apart; 3), edgeColor and edgeWidth (the
+// outline drawn along the cracks; ink, 0.03).
 class SpriteFracturer final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,6 +23,7 @@ public:
 
 private:
     int _pieces = 5;
+    float _burst = 3;
     Color _edgeColor{0.17f, 0.13f, 0.25f};
     float _edgeWidth = 0.03f;
 };

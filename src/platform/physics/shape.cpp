@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/outlines.h"
+#include "platform/base/polygon.h"
 
 namespace tumbleyard {
 namespace {
@@ -11,59 +11,10 @@ constexpr float kMinLength = 1e-4f;
 constexpr float kMinArea = 1e-6f;
 constexpr float kMaxExtent = 1e5f;
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return Cross(b - a, c - b);
-}
-
-bool IsStraight(Vec2 a, Vec2 b, Vec2 c) {
-    return std::abs(Turn(a, b, c)) <= kMinLength * std::max(Distance(a, b), Distance(b, c));
-}
-
-void DropStraightCorners(std::vector<Vec2>& ring) {
-    for (size_t i = 0; ring.size() >= 3 && i < ring.size();) {
-        const size_t n = ring.size();
-        if (IsStraight(ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n])) {
-            ring.erase(ring.begin() + i);
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-}
-
-bool CrossesItself(const std::vector<Vec2>& ring) {
-    const size_t n = ring.size();
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 2; j < n; ++j) {
-            const Vec2 a = ring[i], b = ring[i + 1], c = ring[j], d = ring[(j + 1) % n];
-            if (Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0) return true;
-        }
-    }
-    return false;
-}
-
-// The corner whose triangle lies inside the ring and is cut off by the shortest line; ring.size() when there is none.
-size_t FindEar(const std::vector<Vec2>& ring) {
-    const size_t n = ring.size();
-    size_t ear = n;
-    float shortest = kMaxExtent * kMaxExtent;
-    for (size_t i = 0; i < n; ++i) {
-        const Vec2 a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
-        if (Turn(a, b, c) <= 0 || SquaredLength(c - a) >= shortest) continue;
-        const auto isInside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-        };
-        if (std::any_of(ring.begin(), ring.end(), isInside)) continue;
-        ear = i;
-        shortest = SquaredLength(c - a);
-    }
-    return ear;
-}
-
 bool IsConvex(const Shape& polygon) {
     const auto& p = polygon.points;
     for (size_t i = 0, n = polygon.count; i < n; ++i) {
-        if (Turn(p[i], p[(i + 1) % n], p[(i + 2) % n]) <= 0) return false;
+        if (Cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[i]) <= 0) return false;
     }
     return true;
 }
@@ -106,26 +57,22 @@ bool Shape::IsSound() const {
 }
 
 bool SplitIntoConvex(std::span<const Vec2> outline, std::vector<Shape>& pieces) {
-    std::vector<Vec2> ring(outline.begin(), outline.end());
-    if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
-    DropStraightCorners(ring);
-    if (!(SignedArea(ring) > kMinArea) || CrossesItself(ring)) return false;
-
+    const float area = std::abs(SignedArea(outline));
+    if (!(area > kMinArea) || CrossesItself(outline)) return false;
     const size_t first = pieces.size();
-    for (; ring.size() >= 3; DropStraightCorners(ring)) {
-        const size_t n = ring.size(), ear = FindEar(ring);
-        if (ear == n) {
-            pieces.resize(first);
-            return false;
-        }
-        Shape piece{{ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]}, 3};
-        ring.erase(ring.begin() + ear);
+    float covered = 0;
+    for (const auto& triangle : Triangulate({outline.begin(), outline.end()})) {
+        covered += SignedArea(triangle);
+        Shape piece{{triangle[0], triangle[1], triangle[2]}, 3};
         for (size_t i = pieces.size(); i-- > first;) {
             if (Absorb(piece, pieces[i])) pieces.erase(pieces.begin() + i);
         }
         pieces.push_back(piece);
     }
-    return true;
+    // An outline that touches itself may be left half covered.
+    const bool isCovered = std::abs(covered - area) < area / 100;
+    if (!isCovered) pieces.resize(first);
+    return isCovered;
 }
 
 }  // namespace tumbleyard

@@ -1,4 +1,5 @@
 #include "platform/render/draw_list.h"
+#include "platform/base/polygon.h"
 
 #include <algorithm>
 #include <array>

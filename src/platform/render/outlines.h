@@ -41,9 +41,5 @@ inline Rect Grown(const Rect& rect, float margin) {
 Rect BoundsOf(std::span<const Vec2> points);
 // Replaces the contents of `mapped`.
 void MapPoints(const Affine& mapping, std::span<const Vec2> points, std::vector<Vec2>& mapped);
-// Negative for a polygon that runs clockwise.
-float SignedArea(std::span<const Vec2> polygon);
-// Covers a polygon that does not cross itself. Returns no triangles when it has no area.
-std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> polygon);
 
 }  // namespace tumbleyard

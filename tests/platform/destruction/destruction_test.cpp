@@ -55,6 +55,19 @@ TEST_F(DestructionTest, OnlyAStampThatChangesPixelsCounts) {
     EXPECT_TRUE(wall.Stamp(hole));
 }
 
+TEST_F(DestructionTest, TheAlternativeMaterialTakesNoStampsColourAndPassesToPieces) {
+    DestructibleSprite& wall = PutWall();
+    const auto paint = [&](Color color) {
+        return wall.Stamp({.position = {-0.5f, 0.5f}, .paint = StampPaint::Paint, .color = color});
+    };
+    EXPECT_TRUE(paint({1, 0, 0}));
+    wall.UseAlternativeMaterial();
+    EXPECT_TRUE(paint({1, 0, 0}));
+    EXPECT_FALSE(paint({0, 1, 0}));
+    Slice(0.5f);
+    EXPECT_TRUE(pieces.at(0)->UsesAlternativeMaterial());
+}
+
 TEST_F(DestructionTest, APartCutLooseBecomesAPieceWithItsOwnColliderMassAndMotion) {
     Object& holder = Put("Holder", {}, "");
     DestructibleSprite& wall = PutWall();
@@ -137,18 +150,16 @@ TEST_F(DestructionTest, TenThousandRandomStampsAndFracturesLeaveTheWorldSound) {
     RandomSource& random = world.Rng();
     const Sprite* blot = &world.Get<SpriteLibrary>().Get("destruction/blot");
     const Sprite* limb = &world.Get<SpriteLibrary>().Get("destruction/limb");
-    std::vector<DestructibleSprite*> sprites;
+    const auto sprites = [&] { return world.FindAll<DestructibleSprite>(); };
     for (int blow = 0; blow < 10'000; ++blow) {
-        if (blow % 125 == 0) {
-            for (DestructibleSprite* sprite : sprites) sprite->GetObject().Destroy();
+        if (blow % 5 == 0) Step();
+        if (blow % 125 == 0 || sprites().empty()) {
+            for (const DestructibleSprite* sprite : sprites()) sprite->GetObject().DestroyNow();
             Object& wall = Spawn("destruction/wall", {nullptr, Vec2{0, 2}, random.Range(0.f, 360.f)});
             wall.Get<DestructibleSprite>().SetShape(blow % 2 ? blot : limb);
             wall.SetLocalScale({random.Range(-3.f, 3.f), random.Range(0.1f, 3.f)});
         }
-        if (blow % 5 == 0) Step();
-        sprites = world.FindAll<DestructibleSprite>();
-        if (sprites.empty()) continue;
-        const Object& target = random.Pick(sprites)->GetObject();
+        const Object& target = sprites()[random.Index(sprites().size())]->GetObject();
         if (random.Range(0, 20) == 0) {
             target.Get<SpriteFracturer>().TryFracture();
             continue;
@@ -161,8 +172,7 @@ TEST_F(DestructionTest, TenThousandRandomStampsAndFracturesLeaveTheWorldSound) {
                            .paint = static_cast<StampPaint>(random.Range(0, 3))},
                           LayerMask::All());
         float total = 0;
-        sprites = world.FindAll<DestructibleSprite>();
-        for (const DestructibleSprite* sprite : sprites) total += sprite->RemainingRatio();
+        for (const DestructibleSprite* sprite : sprites()) total += sprite->RemainingRatio();
         ASSERT_LE(total, 1.001f);
     }
 }

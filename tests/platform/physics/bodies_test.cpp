@@ -1,4 +1,5 @@
 #include "physics/physics_test.h"
+#include "platform/services/files.h"
 
 namespace tumbleyard {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(BodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
         shelf.DestroyNow();
         box.GetObject().DestroyNow();
     }
+}
+
+TEST_F(BodyTest, TheProjectSetsGravityAndTheLayerMatrix) {
+    const TemporaryFolder folder;
+    WriteFileSafely(folder.Path() + "/project.yaml",
+                    "{layers: {Ghost: 20, Wall: 31}, physics: {gravity: [0, -2], ignore: {Ghost: [Ghost, Wall]}}}");
+    RuntimeOptions options{.contentFolders = content.Folders(), .dataFolder = folder.Path()};
+    options.contentFolders.insert(options.contentFolders.begin(), folder.Path());
+    Runtime project(options);
+    const Physics& configured = project.GetWorld().Get<Physics>();
+    EXPECT_EQ(configured.Gravity(), Vec2(0, -2));
+    EXPECT_FALSE(configured.LayersCollide(20, 20));
+    EXPECT_FALSE(configured.LayersCollide(31, 20));
+    EXPECT_TRUE(configured.LayersCollide(31, 31));
 }
 
 TEST_F(BodyTest, AOneWayPlatformCarriesOnlyFromAbove) {

@@ -79,6 +79,50 @@ TEST_F(RagdollTest, LimbsAreReparentedSwitchedOffAndBrokenOffInsideAContactRepor
     EXPECT_LT(TopSpeed(), 0.05f);
 }
 
+TEST_F(RagdollTest, AnyChangeIsSafeFromInsideAReport) {
+    RandomSource& random = world.Rng();
+    std::vector<Ref<Object>> parts;
+    const std::vector<std::function<void(Object&, Object&)>> changes{
+        [](Object& part, Object&) { part.SetActive(!part.IsActiveSelf()); },
+        [](Object& part, Object&) {
+            part.SetLocalScale(part.LocalScale() * Vec2{-1, 1});
+        },
+        [](Object& part, Object& other) { part.SetPose(other.Position(), other.Rotation() + 400); },
+        [](Object& part, Object& other) { part.SetParent(other.IsWithin(part) ? nullptr : &other); },
+        [](Object& part, Object&) { part.Get<Collider>().SetTrigger(!part.Get<Collider>().IsTrigger()); },
+        [](Object& part, Object&) { part.Get<Collider>().SetEnabled(!part.Get<Collider>().IsEnabled()); },
+        [](Object& part, Object& other) { part.Get<Collider>().IgnoreCollision(other.Get<Collider>()); },
+        [](Object& part, Object&) { part.Get<Rigidbody>().SetSimulated(!part.Get<Rigidbody>().IsSimulated()); },
+        [&](Object& part, Object&) { part.Get<Rigidbody>().SetType(static_cast<BodyType>(random.Range(0, 3))); },
+        [](Object& part, Object& other) { part.Add<FixedJoint>().SetConnectedBody(other.Find<Rigidbody>()); },
+        [](Object& part, Object& other) { part.Add<SliderJoint>().SetConnectedBody(other.Find<Rigidbody>()); },
+        [](Object& part, Object&) { part.DestroyNow(); },
+        [&](Object& part, Object&) {
+            physics.AnyInBox(part.Position(), {1, 1}, 0);
+        },
+    };
+    const auto meddle = [&] {
+        Object *part = random.Pick(parts), *other = random.Pick(parts);
+        if (part && other && part != other) random.Pick(changes)(*part, *other);
+    };
+    for (int round = 0; round < 30; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            for (Rigidbody* bone : Spawn("physics/ragdoll").FindAllInChildren<Rigidbody>()) {
+                parts.emplace_back(bone->GetObject());
+                Witness& witness = bone->GetObject().Add<Witness>();
+                witness.onEnter = witness.onExit = meddle;
+            }
+        }
+        RunFrames(40);
+        for (Object* part : parts) {
+            if (part) part->Destroy();
+        }
+        RunFrames();
+        parts.clear();
+    }
+    for (const Rigidbody* bone : bones) EXPECT_TRUE(IsFinite(PlaceOf(*bone)));
+}
+
 using JointTest = PhysicsTest;
 
 TEST_F(JointTest, LimitsSwitchedOnAfterWholeTurnsDoNotUnwind) {

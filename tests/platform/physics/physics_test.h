@@ -28,7 +28,10 @@ struct Witness : Component, ContactListener, TriggerListener, JointBreakListener
         if (onEnter) onEnter();
     }
     void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider& other) override { heard += "-" + other.GetObject().Name(); }
+    void OnTriggerExit(Collider& other) override {
+        heard += "-" + other.GetObject().Name();
+        if (onExit) onExit();
+    }
     void OnJointBreak(Joint&) override { heard += "broke"; }
 
     std::string Take() { return std::exchange(heard, {}); }
@@ -37,6 +40,7 @@ struct Witness : Component, ContactListener, TriggerListener, JointBreakListener
     int stays = 0;
     std::vector<Impact> impacts;
     std::function<void()> onEnter;
+    std::function<void()> onExit;
 };
 
 // A world with short ways to make bodies and to run whole steps.

@@ -1,5 +1,6 @@
 #include "platform/render/shapes/polygon_renderer.h"
 
+#include "platform/base/polygon.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/shapes/stroke.h"
 #include "platform/render/sprite.h"
