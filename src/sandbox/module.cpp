@@ -1,7 +1,25 @@
 #include "sandbox/module.h"
 
+#include "sandbox/registration.h"
+
 namespace tumbleyard::Sandbox {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterCatalogueTypes(types);
+    RegisterCharacterTypes(types);
+    RegisterControlTypes(types);
+    RegisterHealthTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterPuppetTypes(types);
+    RegisterVehicleTypes(types);
+    RegisterWeaponTypes(types);
+
+    RegisterCameraTypes(types);
+    RegisterCompositionTypes(types);
+    RegisterFlowTypes(types);
+    RegisterLibraryTypes(types);
+    RegisterSpawningTypes(types);
+}
 
 }  // namespace tumbleyard::Sandbox

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tumbleyard {
+class TypeRegistry;
+}  // namespace tumbleyard
+
+namespace tumbleyard::Sandbox {
+
+// Each subject folder makes its own classes known to content.
+
+// simulation/
+void RegisterAudioTypes(TypeRegistry& types);
+void RegisterCatalogueTypes(TypeRegistry& types);
+void RegisterCharacterTypes(TypeRegistry& types);
+void RegisterControlTypes(TypeRegistry& types);
+void RegisterHealthTypes(TypeRegistry& types);
+void RegisterPlayerTypes(TypeRegistry& types);
+void RegisterPuppetTypes(TypeRegistry& types);
+void RegisterVehicleTypes(TypeRegistry& types);
+void RegisterWeaponTypes(TypeRegistry& types);
+
+// shell/
+void RegisterCameraTypes(TypeRegistry& types);
+void RegisterCompositionTypes(TypeRegistry& types);
+void RegisterFlowTypes(TypeRegistry& types);
+void RegisterLibraryTypes(TypeRegistry& types);
+void RegisterSpawningTypes(TypeRegistry& types);
+
+}  // namespace tumbleyard::Sandbox

@@ -1,0 +1,14 @@
+#include "platform/content/type_registry.h"
+#include "sandbox/registration.h"
+#include "sandbox/shell/camera/camera_config.h"
+#include "sandbox/shell/camera/camera_controller.h"
+#include "sandbox/shell/camera/camera_converter.h"
+#include "sandbox/shell/camera/scripted_background.h"
+
+namespace tumbleyard::Sandbox {
+
+void RegisterCameraTypes(TypeRegistry& types) {
+    types.Add<CameraConfig, CameraController, CameraConverter, ScriptedBackground>();
+}
+
+}  // namespace tumbleyard::Sandbox

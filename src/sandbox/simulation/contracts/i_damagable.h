@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tumbleyard {
+class Object;
+}  // namespace tumbleyard
+
+namespace tumbleyard::Sandbox {
+
+class DestructableData;
+
+// Something that can be hit.
+class IDamagable {
+public:
+    virtual ~IDamagable() = default;
+
+    virtual const DestructableData* GetDestructableData() const = 0;
+    // Without `force`, a body part waits until the stamp of the same hit has cut its sprite.
+    virtual void ApplyDamage(int /*value*/, const Object& /*from*/, bool /*force*/) {}
+    // A body part tears its joint at once.
+    virtual void CriticalDamage() {}
+};
+
+}  // namespace tumbleyard::Sandbox

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tumbleyard::Sandbox {
+
+// The slide gesture with which puzzle levels are aimed.
+class SlideInput : public Component {};
+
+}  // namespace tumbleyard::Sandbox
