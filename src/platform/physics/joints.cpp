@@ -26,6 +26,13 @@ b2Vec2 AxisFor(const JointFrame& frame, const Object* object, float degrees) {
     return frame.connected.GetLocalVector(ToSolver(axis == Vec2{} ? DirectionOf(degrees) : axis));
 }
 
+template <class Definition>
+void LimitTravel(Definition& definition, const LimitedJoint& joint) {
+    definition.enableLimit = joint.UsesLimits();
+    definition.lowerTranslation = joint.Limits().x;
+    definition.upperTranslation = joint.Limits().y;
+}
+
 template <class SolverJoint>
 void DriveRound(b2Joint& target, float degreesPerSecond, float torque) {
     auto& joint = static_cast<SolverJoint&>(target);
@@ -103,9 +110,7 @@ b2Joint* SliderJoint::Create(const JointFrame& frame) const {
     auto definition = frame.Begin<b2PrismaticJointDef>();
     definition.referenceAngle = frame.referenceAngle;
     definition.localAxisA = AxisFor(frame, &GetObject(), _angle);
-    definition.enableLimit = UsesLimits();
-    definition.lowerTranslation = Limits().x;
-    definition.upperTranslation = Limits().y;
+    LimitTravel(definition, *this);
     b2Joint* joint = frame.Finish(definition);
     Drive(*joint);
     return joint;
@@ -131,9 +136,7 @@ b2Joint* WheelJoint::Create(const JointFrame& frame) const {
     definition.localAxisA = AxisFor(frame, chassis ? &chassis->GetObject() : nullptr, _angle);
     definition.stiffness = load * rate * rate;
     definition.damping = 2 * load * _damping * rate;
-    definition.enableLimit = UsesLimits();
-    definition.lowerTranslation = Limits().x;
-    definition.upperTranslation = Limits().y;
+    LimitTravel(definition, *this);
     b2Joint* joint = frame.Finish(definition);
     Drive(*joint);
     return joint;
