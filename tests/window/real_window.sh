@@ -34,6 +34,8 @@ centre_is() {
     [[ $(od -An -tx1 -j "$offset" -N 3 Xvfb_screen0) == " ${1:4:2} ${1:2:2} ${1:0:2}" ]]
 }
 
+centre_is_lit() { ! centre_is 000000; }
+
 start() {
     "$1" >game.log 2>&1 &
     game=$!
@@ -68,6 +70,8 @@ xdotool key space
 await "the key" centre_is 0000ff
 close
 
-echo "The game itself opens and closes"
+echo "The game itself opens, draws, and knows when it is closed"
 start "$build/tumbleyard"
+await "a picture" centre_is_lit
 close
+grep -q SceneAppExitEvent data/Tumbleyard/events.jsonl || fail "the game did not note its exit"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/modules.h"
+#include "core/scenes/scene_loader.h"
 #include "core/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/inject/container.h"
@@ -69,7 +70,7 @@ void Player::LoadScene(const std::string& name) {
     Scope watching;
     Scenes& scenes = GetWorld().Get<Scenes>();
     scenes.OnSceneLoaded.Add(&watching, [&](const std::string& scene) { loaded = loaded || scene == name; });
-    scenes.Load(name);
+    Service<Core::SceneLoader>().Load(name);
     // A scene that asks for the next one as it starts has started all the same.
     if (!WaitUntil([&] { return loaded || !scenes.IsLoading(); }) || !loaded) {
         throw Failure(fmt::format("the scene {} did not load", name));
