@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/modules.h"
-#include "core/scenes/scene_loader.h"
 #include "core/build_settings.h"
+#include "core/scenes/scene_loader.h"
 #include "platform/audio/audio.h"
 #include "platform/inject/container.h"
 #include "platform/physics/physics.h"
