@@ -5,6 +5,7 @@
 #include "sandbox/registration.h"
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/shell/camera/camera_converter.h"
+#include "sandbox/shell/composition/bootstrap.h"
 #include "sandbox/shell/flow/reloader.h"
 #include "sandbox/shell/flow/revive_system.h"
 #include "sandbox/shell/spawning/pool.h"
@@ -79,6 +80,7 @@ void DontDestroyInstaller::InstallBindings(Container& container) {
 
 void RegisterCompositionTypes(TypeRegistry& types) {
     types.Add<DIContainerInstaller, ServiceInstaller, SignalInstaller, UIInstaller, DontDestroyInstaller>();
+    types.Add<Bootstrap>();
 }
 
 }  // namespace tumbleyard::Sandbox
