@@ -17,6 +17,7 @@ void Joint::Describe(Fields& fields) {
     fields.Optional("collideConnected", _collideConnected);
     fields.Optional("breakForce", _breakForce);
     fields.Optional("breakTorque", _breakTorque);
+    fields.Optional("taut", _taut);
 }
 
 void Joint::Awake() {

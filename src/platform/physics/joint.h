@@ -20,7 +20,8 @@ struct JointFrame;
 // automatic anchor and angle zero come from it. Anchors, axes and limits are mirrored with the object.
 //
 // Fields: connected (path to a Rigidbody) or toWorld: true, anchor (in this object's frame), connectedAnchor (in the
-// connected object's frame; automatic when left out), collideConnected (false), breakForce, breakTorque.
+// connected object's frame; automatic when left out), collideConnected (false), breakForce, breakTorque, and taut
+// (false; for a ragdoll's hinges: the anchors are brought back together after an impact has pulled them apart).
 class Joint : public Component {
 public:
     Joint();
@@ -66,6 +67,7 @@ private:
     std::optional<float> _breakForce;
     std::optional<float> _breakTorque;
     bool _toWorld = false;
+    bool _taut = false;
     bool _collideConnected = false;
     std::unique_ptr<JointLink> _link;
 };

@@ -58,6 +58,7 @@ public:
     void ForgetRestingPose() { _rest.reset(); }
     float Separation() const;
 
+    bool IsTaut() const { return _owner._taut; }
     bool IsOverloaded(float step) const;
     void Break();
 

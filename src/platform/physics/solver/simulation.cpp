@@ -134,6 +134,7 @@ void Simulation::Step() {
     _solver.Step(step, _velocityIterations, _positionIterations);
     _solverSeconds += ProcessorSeconds() - start;
 
+    _stretchRepair.Run(_solver);
     for (BodyLink* body : _bodies) body->LeadObject();
     _watch.NoteContacts(_solver);
     BreakOverloadedJoints(step);

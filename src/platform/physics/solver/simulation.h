@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/solver/contact_watch.h"
+#include "platform/physics/solver/stretch_repair.h"
 
 namespace tumbleyard {
 
@@ -51,6 +52,7 @@ private:
     ContactWatch _watch;
     b2World _solver{{0, 0}};
     b2Body* _ground;
+    StretchRepair _stretchRepair;
     int _velocityIterations;
     int _positionIterations;
     // Parents come before the bodies below them.
