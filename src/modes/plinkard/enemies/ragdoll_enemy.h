@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/composition/lifecycle.h"
+#include "modes/plinkard/contracts.h"
+#include "platform/scene/component.h"
+
+namespace tumbleyard::Core {
+class RagdollService;
+}  // namespace tumbleyard::Core
+
+namespace tumbleyard::Plinkard {
+
+class EnemiesService;
+
+// Tells whether there is ground under an enemy. Fields: mask, raycastOrigin, direction (also the length of the test).
+class GroundedService : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool IsGrounded() const;
+
+private:
+    LayerMask _mask;
+    Ref<Object> _raycastOrigin;
+    Vec2 _direction;
+};
+
+// An enemy that stands animated until it loses its ground or is hit. Any hit kills it.
+class RagdollEnemy : public Component, public Core::IInitializable, public IHittable {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+    void ConstructOld(EnemiesService& enemiesService);
+    void SetPosition(Vec2 position) { GetObject().SetPosition(position); }
+
+    int DurabilityDecreaseCount() const override { return _bulletDurabilityDecrease; }
+    bool IsRicocheting() const override { return false; }
+    void GetHit(Vec2 velocity) override;
+    void DelayHit(float delay, Vec2 velocity) override;
+
+private:
+    Routine WatchGround();
+
+    int _bulletDurabilityDecrease = 0;
+    Ref<Core::RagdollService> _ragdoll;
+    Ref<GroundedService> _grounded;
+    Ref<EnemiesService> _enemiesService;
+    bool _isDead = false;
+};
+
+}  // namespace tumbleyard::Plinkard

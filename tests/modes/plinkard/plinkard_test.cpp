@@ -1,0 +1,260 @@
+#include "core/saves/session_progress_service.h"
+#include "modes/plinkard/enemies/enemy_facade.h"
+#include "modes/plinkard/enemies/hittable_bone.h"
+#include "modes/plinkard/enemies/ragdoll_enemy.h"
+#include "modes/plinkard/flow/level_container.h"
+#include "modes/plinkard/flow/level_service.h"
+#include "modes/plinkard/hostages/hostage_facade.h"
+#include "modes/plinkard/obstacles/breakables.h"
+#include "modes/plinkard/obstacles/moving_platform.h"
+#include "modes/plinkard/shooter/bullets_pool.h"
+#include "modes/plinkard/shooter/character_views.h"
+#include "modes/plinkard/shooter/character_weapon.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/rig/skeleton_bone.h"
+#include "platform/inject/container.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/hierarchy.h"
+#include "playtest/player.h"
+#include "support/world_test.h"
+
+namespace tumbleyard::Plinkard {
+namespace {
+
+using WorldPoint = Playtest::Target::WorldPoint;
+
+struct PlinkardGame : ErrorFreeTest {
+    void Open(int levelNumber) {
+        auto& progress = player.Service<Core::SessionProgressService>();
+        Core::PlinkardData record = progress.PlinkardData();
+        record.LevelsCompleted = levelNumber - 1;
+        progress.SetPlinkardData(record);
+        player.LoadScene("Plinkard");
+        if (Object* tutorial = player.Find("Tutorial")) tutorial->SetActive(false);
+        player.Wait(0.2f);
+    }
+    LevelState State() const { return player.Get<LevelService>().State(); }
+    bool Ends(LevelState state, float withinSeconds = 3) {
+        return player.WaitUntil([&] { return State() != LevelState::Playing; }, withinSeconds) && State() == state;
+    }
+    // Fires from anywhere, as the shooter's own weapon.
+    Bullet& Fire(Vec2 from, Vec2 direction) {
+        player.Get<CharacterWeapon>().Shoot(from, Normalized(direction));
+        return player.Get<Bullet>();
+    }
+    // Puts a template into the level that is being played.
+    Object& Put(const std::string& id, Vec2 position) {
+        return player.Service<Container>().Instantiate(
+            player.Service<Content>().GetTemplate(id), {.parent = &player.Get<LevelService>().GetObject(), .position = position});
+    }
+    int PlayingEffects(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(player.FindAll<ParticleSystem>(), [&](const ParticleSystem* effect) {
+            return effect->GetObject().Name() == name && effect->IsPlaying();
+        }));
+    }
+    std::string PetState() const { return player.Find("Hostage/Pet")->Get<Animator>().CurrentState().name; }
+
+    Playtest::Player player;
+};
+
+TEST_F(PlinkardGame, TheLoopingLevelsRepeatAfterTheFirstOnes) {
+    Open(1);
+    const LevelContainer& levels = player.Get<LevelContainer>();
+    EXPECT_EQ(levels.GetLevel(7).GetObject().Parent()->Name(), "First");
+    EXPECT_EQ(levels.GetLevel(8).GetObject().Parent()->Name(), "Looping");
+    EXPECT_EQ(&levels.GetLevel(8 + 12), &levels.GetLevel(8));
+    EXPECT_EQ(&levels.GetLevel(8 + 12 * 5 + 3), &levels.GetLevel(11));
+}
+
+TEST_F(PlinkardGame, ReplayIsIgnoredFromTheResultUntilItsScreenCloses) {
+    Open(1);
+    player.Tap(*player.Find("Enemy/Torso"));
+    ASSERT_TRUE(Ends(LevelState::Win));
+    EXPECT_EQ(player.Service<Core::SessionProgressService>().PlinkardData().LevelsCompleted, 1);
+    const Ref<LevelService> won = player.Get<LevelService>();
+    player.Tap("Replay");
+    EXPECT_TRUE(won);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("LEVEL 1"); }));
+}
+
+TEST_F(PlinkardGame, ReplaysLeaveNothingBehind) {
+    Open(2);
+    const size_t objects = player.GetWorld().Objects().Count();
+    for (int replay = 0; replay < 100; ++replay) {
+        Fire({2.6f, -2.9f}, {1, 0});
+        ASSERT_TRUE(player.WaitUntil([&] { return PlayingEffects("Blood") > 0; }, 1));
+        player.Tap("Replay");
+        ASSERT_EQ(player.Count("Plinkard.Bullet"), 0);
+    }
+    EXPECT_EQ(player.GetWorld().Objects().Count(), objects);
+}
+
+TEST_F(PlinkardGame, TheHiddenUnlockBreaksLimbsWithoutBlood) {
+    player.Service<Core::SessionProgressService>().SetIsSecretUnlocked(true);
+    Open(1);
+    player.Get<HittableBone>().GetHit({1, 0});
+    player.Step(2);
+    EXPECT_EQ(State(), LevelState::Win);
+    EXPECT_EQ(PlayingEffects("Blood"), 0);
+    EXPECT_EQ(player.Count("HingeJoint"), 4);
+}
+
+TEST_F(PlinkardGame, ABulletMirrorsAtFullSpeedUntilItsHitsAreUsed) {
+    Open(1);
+    Bullet& bullet = Fire({-4, 0}, {0.2f, 1});
+    Rigidbody& body = bullet.GetObject().Get<Rigidbody>();
+    const Vec2 fired = body.Velocity();
+    int bounces = 0;
+    for (Vec2 last = fired; bullet.GetObject().IsActive(); player.Step()) {
+        bounces += body.Velocity().y * last.y < 0;
+        last = body.Velocity();
+        ASSERT_TRUE(Near(glm::abs(last), fired, 0.01f));
+    }
+    EXPECT_EQ(bounces, 3);
+}
+
+TEST_F(PlinkardGame, ARecalledBulletGetsAWholeNewLifetime) {
+    Open(1);
+    auto& pool = player.Get<BulletsPool>();
+    // More than the pool starts with, so that some are made late.
+    const auto fireVolley = [&] {
+        for (int i = 0; i < 20; ++i) Fire({-7, 2}, {1, 0});
+    };
+    fireVolley();
+    player.Wait(2);
+    pool.PushAllBullets();
+    EXPECT_EQ(player.Count("Plinkard.Bullet"), 0);
+    fireVolley();
+    player.Wait(3);
+    EXPECT_EQ(player.Count("Plinkard.Bullet"), 20);
+    player.Wait(1);
+    EXPECT_EQ(player.Count("Plinkard.Bullet"), 0);
+}
+
+TEST_F(PlinkardGame, AChainSpreadsWithDistanceAndEachExplosiveGoesOffOnce) {
+    Open(10);
+    auto& first = player.Find("Dynamite")->Get<DynamiteLogic>();
+    first.GetHit({});
+    player.Step(3);
+    const ParticleSystem& smoke = player.Find("Blast")->Get<ParticleSystem>();
+    const size_t puffs = smoke.Count();
+    first.GetHit({});
+    player.Step(3);
+    EXPECT_EQ(smoke.Count(), puffs);
+    EXPECT_EQ(player.Count("DynamiteLogic"), 3);
+    player.Wait(0.1f);
+    EXPECT_EQ(player.Count("DynamiteLogic"), 2);
+    EXPECT_TRUE(Ends(LevelState::Win));
+    EXPECT_EQ(player.Count("DynamiteLogic"), 0);
+}
+
+TEST_F(PlinkardGame, WoodArmsAfterAMomentAndTakesThoseOnItAlong) {
+    Open(16);
+    player.Tap("Replay");
+    const std::vector<WoodLogic*> planks = player.FindAll<WoodLogic>();
+    planks[0]->GetHit({0, 5});
+    player.Wait(0.2f);
+    planks[0]->GetHit({0, 0.001f});
+    EXPECT_EQ(player.Count("WoodLogic"), 3);
+
+    planks[0]->GetHit({0, 5});
+    EXPECT_EQ(State(), LevelState::Playing);
+    planks[2]->GetHit({0, 5});
+    EXPECT_EQ(State(), LevelState::Win);
+
+    Open(16);
+    player.FindAll<WoodLogic>()[1]->GetHit({0, 5});
+    EXPECT_EQ(State(), LevelState::Lose);
+}
+
+TEST_F(PlinkardGame, APetFearsTheAimLineAndHidesAMonster) {
+    Open(5);
+    const Vec2 pet = player.Get<HostageFacade>().GetObject().Position() + Vec2{0, 0.5f};
+    player.Press(WorldPoint{pet});
+    player.Wait(0.2f);
+    EXPECT_EQ(PetState(), "fear");
+    player.Move(WorldPoint{{-5, 2}});
+    player.Wait(0.2f);
+    EXPECT_EQ(PetState(), "idle");
+
+    Fire(pet - Vec2{1.5f, 0}, {1, 0});
+    ASSERT_TRUE(Ends(LevelState::Lose));
+    player.Get<BulletsPool>().PushAllBullets();
+    player.Wait(0.7f);
+    EXPECT_FALSE(player.Sees("Hostage/Pet"));
+    EXPECT_TRUE(player.Sees("Monster/Follow"));
+
+    Fire(pet - Vec2{1.5f, 0}, {1, 0});
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.Sees("Monster/Physics"));
+}
+
+TEST_F(PlinkardGame, PlatformsVisitTheirPointsInOrder) {
+    for (const auto& [level, expected] : {std::pair{8, "0101"}, std::pair{15, "01230"}}) {
+        Open(level);
+        const std::vector<MovingPoint*> points = player.FindAll<MovingPoint>();
+        const Object& part = player.Get<MovingPart>().GetObject();
+        std::string visits;
+        const auto noteVisit = [&] {
+            for (size_t i = 0; i < points.size(); ++i) {
+                const bool isThere = Distance(part.Position(), points[i]->GetObject().Position()) < 0.15f;
+                if (isThere && !visits.ends_with(std::to_string(i))) visits += std::to_string(i);
+            }
+            return visits == expected;
+        };
+        EXPECT_TRUE(player.WaitUntil(noteVisit, 15)) << visits;
+    }
+}
+
+TEST_F(PlinkardGame, ASkeletonEnemyDancesFallsAndGivesUpItsGhost) {
+    Open(1);
+    Object& figure = Put("plinkard/skeleton-enemy", {0, -1});
+    auto& enemy = figure.Get<EnemyFacade>();
+    enemy.Initialize();
+    const auto isIn = [&](const char* state) { return figure.Get<Animator>().CurrentState().name == state; };
+    EXPECT_TRUE(player.WaitUntil([&] { return isIn("dance"); }, 5.1f));
+    enemy.PlayFearAnimation();
+    player.Wait(6);
+    EXPECT_TRUE(isIn("fear"));
+
+    enemy.ActivateRagdoll({-1, 0});
+    enemy.ActivateGhost();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Level/Ghost"); }, 30));
+    const Vec2 body = figure.FindChild("Figure/Body")->Position();
+    EXPECT_LT(body.y, -2.5f);
+    EXPECT_TRUE(Near(player.Find("Level/Ghost")->Position(), body, 0.05f));
+}
+
+TEST_F(PlinkardGame, TheTwoHandViewTakesItsBoneOverAndKeepsOutOfTheLimits) {
+    Open(1);
+    Object& figure = Put("plinkard/skeleton-enemy", {0, -1});
+    auto& view = figure.Get<CharacterTwoHandView>();
+    view.Initialize();
+    view.StartAiming({});
+    EXPECT_EQ(figure.FindChild("Handle")->Get<SkeletonBone>().GetMode(), SkeletonBone::Mode::Override);
+    view.StopAiming({});
+    EXPECT_FALSE(figure.FindChild("Laser")->IsActive());
+    // The angle is measured from the target round to the left, so it counts clockwise.
+    for (const auto& [towards, angle] : {std::pair{-30.f, 30.f}, {-80.f, 70.f}, {-100.f, 110.f}, {100.f, 230.f}})
+        EXPECT_NEAR(view.CalculateRotation(DirectionOf(towards), {}), angle, 0.01);
+}
+
+TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{from: plinkard/levels/01-first-shot, children: [{name: Enemies, components: {EnemiesService: {enemiesList: []}}}]}",
+         "exactly one variant"},
+        {"{from: plinkard/props/mover, children: [{components: {MovingPoint: {}}}]}", "two for PingPong"},
+        {"{from: plinkard/scene, children: [{name: Levels, components: {LevelContainer: {loopingLevelsContainer: /Camera}}}]}",
+         "at least one level"},
+    };
+    Content& content = player.Service<Content>();
+    for (const auto& [yaml, expected] : cases) {
+        content.Define("plinkard/" + expected, yaml);
+        Guarded(nullptr, [&] { content.Check("plinkard/" + expected); });
+        EXPECT_TRUE(Mentions(TakeErrors().substr(expected.size() + 9), expected));
+    }
+}
+
+}  // namespace
+}  // namespace tumbleyard::Plinkard
