@@ -35,18 +35,20 @@
 namespace tumbleyard::Plinkard {
 
 void RegisterTypes(TypeRegistry& types) {
-    types.Add<PlinkardAudioService, PlinkardSound, PlinkardMusic, PlinkardStateAudioPlayer, PlinkardAudioAnimationLinker,
-              GeneralAudioFacade, CharacterAudioFacade, BulletAudioFacade, EnemyAudioFacade, HittableAudioFacade>();
-    types.Add<PlinkardInstaller, GameInstaller, LevelSwitcher, LevelContainer, LevelService, PlinkardProgressionRule, PlayerInput,
-              BackgroundImageSetter, SpriteStretcher, CharacterPoint, EnemyPoint, HostagePoint>();
+    types
+        .Add<PlinkardAudioService, PlinkardSound, PlinkardMusic, PlinkardStateAudioPlayer, PlinkardAudioAnimationLinker,
+             GeneralAudioFacade, CharacterAudioFacade, BulletAudioFacade, EnemyAudioFacade, HittableAudioFacade>();
+    types.Add<PlinkardInstaller, GameInstaller, LevelSwitcher, LevelContainer, LevelService, PlinkardProgressionRule,
+              PlayerInput, BackgroundImageSetter, SpriteStretcher, CharacterPoint, EnemyPoint, HostagePoint>();
     types.Add<Bullet, BulletsPool, BulletPlack, Character, CharacterService, CharacterWeapon, CharacterOneHandView,
               CharacterTwoHandView, AimPoint, WeaponSlotsFacade>();
-    types.Add<EnemiesService, RagdollEnemy, GroundedService, HittableBone, PhysicsDamageListener, EnemyFacade, EnemyAnimator,
-              AnimationNamesInspector, GhostAnimation>();
-    types.Add<EnemyBonesFacade, EnemyViewBone, EnemyPhysicsBone, EnemyFollowBone, EnemyMainBone, EnemyBoneTransformProvider, IkDisabler>();
+    types.Add<EnemiesService, RagdollEnemy, GroundedService, HittableBone, PhysicsDamageListener, EnemyFacade,
+              EnemyAnimator, AnimationNamesInspector, GhostAnimation>();
+    types.Add<EnemyBonesFacade, EnemyViewBone, EnemyPhysicsBone, EnemyFollowBone, EnemyMainBone,
+              EnemyBoneTransformProvider, IkDisabler>();
     types.Add<HostageService, HostageFacade, HostageMonster, HostageMonsterAnimator, HostagePet, HostagePetAnimator>();
-    types.Add<ObstacleService, DynamiteLogic, DynamiteInspector, Shockwave, WoodLogic, WoodInspector, RollingShape, MovingPlatform,
-              MovingPart, MovingPoint, Rope, FirstRopeBone, LastRopeBone>();
+    types.Add<ObstacleService, DynamiteLogic, DynamiteInspector, Shockwave, WoodLogic, WoodInspector, RollingShape,
+              MovingPlatform, MovingPart, MovingPoint, Rope, FirstRopeBone, LastRopeBone>();
 }
 
 }  // namespace tumbleyard::Plinkard

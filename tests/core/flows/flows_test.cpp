@@ -303,7 +303,7 @@ TEST_F(LevelEndTest, ScreensOfASequenceFollowOneAnotherAndHomeLeadsToTheHub) {
 
 TEST_F(FlowTest, ATutorialShowsOnlyOnMappedLevelsBelowSeven) {
     auto& tutorial = Make(R"(
-from: core/tutorial/tutorial
+from: plinkard/hud/tutorial
 components:
   Core.Tutorial: {tutorialLevelMapping: [{levelNumber: 6, player: Panel/Aim}, {levelNumber: 7, player: Panel/Ricochet}]})")
                          .Get<Tutorial>();

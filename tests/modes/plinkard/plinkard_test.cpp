@@ -46,12 +46,13 @@ struct PlinkardGame : ErrorFreeTest {
     // Puts a template into the level that is being played.
     Object& Put(const std::string& id, Vec2 position) {
         return player.Service<Container>().Instantiate(
-            player.Service<Content>().GetTemplate(id), {.parent = &player.Get<LevelService>().GetObject(), .position = position});
+            player.Service<Content>().GetTemplate(id),
+            {.parent = &player.Get<LevelService>().GetObject(), .position = position});
     }
     int PlayingEffects(const std::string& name) const {
-        return static_cast<int>(std::ranges::count_if(player.FindAll<ParticleSystem>(), [&](const ParticleSystem* effect) {
-            return effect->GetObject().Name() == name && effect->IsPlaying();
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            player.FindAll<ParticleSystem>(),
+            [&](const ParticleSystem* effect) { return effect->GetObject().Name() == name && effect->IsPlaying(); }));
     }
     std::string PetState() const { return player.Find("Hostage/Pet")->Get<Animator>().CurrentState().name; }
 
@@ -242,10 +243,12 @@ TEST_F(PlinkardGame, TheTwoHandViewTakesItsBoneOverAndKeepsOutOfTheLimits) {
 
 TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {
     const std::pair<std::string, std::string> cases[] = {
-        {"{from: plinkard/levels/01-first-shot, children: [{name: Enemies, components: {EnemiesService: {enemiesList: []}}}]}",
+        {"{from: plinkard/levels/01-first-shot, children: [{name: Enemies, components: {EnemiesService: {enemiesList: "
+         "[]}}}]}",
          "exactly one variant"},
         {"{from: plinkard/props/mover, children: [{components: {MovingPoint: {}}}]}", "two for PingPong"},
-        {"{from: plinkard/scene, children: [{name: Levels, components: {LevelContainer: {loopingLevelsContainer: /Camera}}}]}",
+        {"{from: plinkard/scene, children: [{name: Levels, components: {LevelContainer: {loopingLevelsContainer: "
+         "/Camera}}}]}",
          "at least one level"},
     };
     Content& content = player.Service<Content>();

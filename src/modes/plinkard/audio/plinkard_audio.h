@@ -6,10 +6,34 @@
 namespace tumbleyard::Plinkard {
 
 enum class PlinkardSoundType {
-    RifleStart, PistolStart, BulletRicochet, PlayerWin, PlayerLose, BoxCrash, BarrelExp, DynamiteBoxExp, DynamiteCrateExp,
-    FireworksExp, StoneShot, StoneFall, StoneSpin, WheelShot, WheelRoll, WheelCollide, EnemyShot, EnemyDeath,
-    EnemySmallLaugh, EnemySmallClaws, EnemyItch, EnemyLargeWave, EnemyMidFear, EnemySmallFear, EnemyLargeFear,
-    EnemyMidScream, Shot, BulletReflection,
+    RifleStart,
+    PistolStart,
+    BulletRicochet,
+    PlayerWin,
+    PlayerLose,
+    BoxCrash,
+    BarrelExp,
+    DynamiteBoxExp,
+    DynamiteCrateExp,
+    FireworksExp,
+    StoneShot,
+    StoneFall,
+    StoneSpin,
+    WheelShot,
+    WheelRoll,
+    WheelCollide,
+    EnemyShot,
+    EnemyDeath,
+    EnemySmallLaugh,
+    EnemySmallClaws,
+    EnemyItch,
+    EnemyLargeWave,
+    EnemyMidFear,
+    EnemySmallFear,
+    EnemyLargeFear,
+    EnemyMidScream,
+    Shot,
+    BulletReflection,
 };
 
 enum class PlinkardMusicType { Ambience, MainTheme };

@@ -18,7 +18,9 @@ void EnemiesService::Variant::Describe(Fields& fields) {
 
 void EnemiesService::Describe(Fields& fields) {
     fields.Required("enemiesList", _enemiesList);
-    fields.CheckLoaded("enemiesList", [this] { return HasOneVariantPerMarker(); }, "must have exactly one variant for each type that a marker names");
+    fields.CheckLoaded(
+        "enemiesList", [this] { return HasOneVariantPerMarker(); },
+        "must have exactly one variant for each type that a marker names");
 }
 
 bool EnemiesService::HasOneVariantPerMarker() const {
@@ -43,7 +45,8 @@ void EnemiesService::ConstructOld(LevelService& levelService) {
     for (const EnemyPoint* point : _points) {
         const Variant& variant = *std::ranges::find(_enemiesList, point->GetEnemyType(), &Variant::Type);
         const bool isLeftOfShooter = point->GetPosition().x < shooterX;
-        RagdollEnemy& enemy = _gameFactory->Create(isLeftOfShooter ? variant.RightSided : variant.LeftSided, &GetObject());
+        RagdollEnemy& enemy =
+            _gameFactory->Create(isLeftOfShooter ? variant.RightSided : variant.LeftSided, &GetObject());
         enemy.Initialize();
         enemy.SetPosition(point->GetPosition());
         enemy.ConstructOld(*this);

@@ -53,7 +53,8 @@ void PhysicsDamageListener::Initialize(RagdollEnemy& enemy) {
 
 void PhysicsDamageListener::OnContactEnter(const Contact& contact) {
     const Object& other = contact.other.GetObject();
-    if (_interactionMask.Has(other.GetLayer()) && Length(contact.relativeVelocity) >= _minVelocityDamage && !other.IsWithin(*_ignored))
+    if (_interactionMask.Has(other.GetLayer()) && Length(contact.relativeVelocity) >= _minVelocityDamage &&
+        !other.IsWithin(*_ignored))
         _bone->GetHit(contact.relativeVelocity);
 }
 

@@ -15,7 +15,9 @@ void GroundedService::Describe(Fields& fields) {
 
 bool GroundedService::IsGrounded() const {
     Hit nearest[1];
-    return !Use<Physics>().BoxCast(_raycastOrigin->Position(), {1, 1}, 0, _direction, Length(_direction), nearest, _mask).empty();
+    return !Use<Physics>()
+                .BoxCast(_raycastOrigin->Position(), {1, 1}, 0, _direction, Length(_direction), nearest, _mask)
+                .empty();
 }
 
 void RagdollEnemy::Describe(Fields& fields) {

@@ -22,7 +22,8 @@ void BackgroundImageSetter::Initialize() {
 
 void BackgroundImageSetter::SetImageByType(BackgroundType type) {
     const auto found = _imageDictionary.find(type);
-    if (found == _imageDictionary.end()) throw std::logic_error("There is no background for " + std::string(NameOf(type)));
+    if (found == _imageDictionary.end())
+        throw std::logic_error("There is no background for " + std::string(NameOf(type)));
     _image->SetSprite(found->second);
 }
 

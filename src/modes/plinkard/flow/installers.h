@@ -41,7 +41,9 @@ private:
 class GameInstaller : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Construct(ModeAudioService& audioService) { _audioService = dynamic_cast<PlinkardAudioService*>(&audioService); }
+    void Construct(ModeAudioService& audioService) {
+        _audioService = dynamic_cast<PlinkardAudioService*>(&audioService);
+    }
     void Awake() override;
 
 private:

@@ -11,7 +11,10 @@ using ExtensionsAndUtils::GetComponentsInFirstGenChildren;
 void LevelContainer::Describe(Fields& fields) {
     fields.Required("firstLevelsContainer", _firstLevelsContainer);
     fields.Required("loopingLevelsContainer", _loopingLevelsContainer);
-    fields.CheckLoaded("loopingLevelsContainer", [this] { return !GetComponentsInFirstGenChildren<LevelService>(*_loopingLevelsContainer).empty(); }, "must hold at least one level");
+    fields.CheckLoaded(
+        "loopingLevelsContainer",
+        [this] { return !GetComponentsInFirstGenChildren<LevelService>(*_loopingLevelsContainer).empty(); },
+        "must hold at least one level");
 }
 
 void LevelContainer::Initialize() {

@@ -21,8 +21,9 @@ void LevelSwitcher::Describe(Fields& fields) {
     fields.Required("audioFacade", _audioFacade);
 }
 
-void LevelSwitcher::Construct(Core::GameFactory& gameFactory, Core::InterLevelUI& interLevelUI, Core::Tutorial& tutorial,
-                              Core::AdsService& adsService, Core::AnalyticService& analyticService) {
+void LevelSwitcher::Construct(Core::GameFactory& gameFactory, Core::InterLevelUI& interLevelUI,
+                              Core::Tutorial& tutorial, Core::AdsService& adsService,
+                              Core::AnalyticService& analyticService) {
     _gameFactory = gameFactory;
     _interLevelUI = interLevelUI;
     _tutorial = tutorial;
@@ -30,8 +31,9 @@ void LevelSwitcher::Construct(Core::GameFactory& gameFactory, Core::InterLevelUI
     _analyticService = analyticService;
 }
 
-void LevelSwitcher::ConstructOld(BulletsPool& bulletsPool, PlayerInput& input, BackgroundImageSetter& backgroundImageSetter,
-                                 Button& replayButton, PlinkardProgressionRule& progressionRule) {
+void LevelSwitcher::ConstructOld(BulletsPool& bulletsPool, PlayerInput& input,
+                                 BackgroundImageSetter& backgroundImageSetter, Button& replayButton,
+                                 PlinkardProgressionRule& progressionRule) {
     _bulletsPool = bulletsPool;
     _input = input;
     _backgroundImageSetter = backgroundImageSetter;
@@ -80,7 +82,8 @@ void LevelSwitcher::SwitchLevel(bool isWin) {
 
 Routine LevelSwitcher::ShowResult(bool isWin, int levelIndex) {
     co_await RealSeconds(_levelEndDelay);
-    _interLevelUI->PlayerInterLevelSequence(isWin, levelIndex, [this] { SwitchScene(); }, [this] { SkipLevel(); });
+    _interLevelUI->PlayerInterLevelSequence(
+        isWin, levelIndex, [this] { SwitchScene(); }, [this] { SkipLevel(); });
 }
 
 void LevelSwitcher::SkipLevel() {

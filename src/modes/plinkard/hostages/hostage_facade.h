@@ -18,7 +18,11 @@ class HostageService;
 
 // A pet that must not be touched. A first bullet reveals the monster inside it; anything else sends that tumbling.
 // Either loses the level.
-class HostageFacade : public Component, public Core::IInitializable, public IHittable, public IFearfulUnit, public ContactListener {
+class HostageFacade : public Component,
+                      public Core::IInitializable,
+                      public IHittable,
+                      public IFearfulUnit,
+                      public ContactListener {
 public:
     void Initialize() override;
     void ConstructOld(HostageService& hostageService, float monsterSpawnDelay);

@@ -29,7 +29,8 @@ void HostagePetAnimator::Interrupt(std::string_view trigger) {
 
 Routine HostagePetAnimator::CallForHelp() {
     while (true) {
-        const float wait = _hasPlayedInitSequence ? Rng().Range(_minTimeBeforeHelp, _maxTimeBeforeHelp) : _initHelpDelay;
+        const float wait =
+            _hasPlayedInitSequence ? Rng().Range(_minTimeBeforeHelp, _maxTimeBeforeHelp) : _initHelpDelay;
         co_await Seconds(wait);
         _hasPlayedInitSequence = true;
         _animator->SetTrigger(_help);

@@ -26,7 +26,8 @@ std::vector<Object*> ObjectsAround(const Component& centre, float radius) {
 
 void DisablingLogic::Describe(Fields& fields) {
     fields.Required("bulletDurabilityDecrease", _bulletDurabilityDecrease);
-    fields.Check("bulletDurabilityDecrease", _bulletDurabilityDecrease >= 0 && _bulletDurabilityDecrease <= 20, "must be from 0 to 20");
+    fields.Check("bulletDurabilityDecrease", _bulletDurabilityDecrease >= 0 && _bulletDurabilityDecrease <= 20,
+                 "must be from 0 to 20");
 }
 
 void DisablingLogic::Initialize() {
@@ -50,7 +51,8 @@ void DynamiteInspector::Describe(Fields& fields) {
     fields.Required("explosiveDelayDivider", _explosiveDelayDivider);
     fields.Check("force", _force >= 5 && _force <= 50, "must be from 5 to 50");
     fields.Check("radius", _radius >= 1 && _radius <= 20, "must be from 1 to 20");
-    fields.Check("explosiveDelayDivider", _explosiveDelayDivider >= 10 && _explosiveDelayDivider <= 50, "must be from 10 to 50");
+    fields.Check("explosiveDelayDivider", _explosiveDelayDivider >= 10 && _explosiveDelayDivider <= 50,
+                 "must be from 10 to 50");
 }
 
 void DynamiteLogic::Describe(Fields& fields) {

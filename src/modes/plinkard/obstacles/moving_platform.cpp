@@ -10,7 +10,8 @@ void MovingPlatform::Describe(Fields& fields) {
     fields.Optional("delayOnPoint", _delayOnPoint);
     fields.Check("speed", _speed >= 0 && _speed <= 3, "must be from 0 to 3");
     fields.Check("delayOnPoint", _delayOnPoint >= 0 && _delayOnPoint <= 5, "must be from 0 to 5");
-    fields.CheckLoaded("type", [this] { return HasEnoughPoints(); }, "needs a MovingPoint below it, and two for PingPong");
+    fields.CheckLoaded(
+        "type", [this] { return HasEnoughPoints(); }, "needs a MovingPoint below it, and two for PingPong");
 }
 
 bool MovingPlatform::HasEnoughPoints() const {

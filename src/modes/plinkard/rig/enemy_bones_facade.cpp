@@ -51,7 +51,9 @@ void IkDisabler::Describe(Fields& fields) {
     fields.Required("ids", _ids);
     fields.Required("animation", _animation);
     const auto exists = [this](const std::string& id) { return _animation->FindIkConstraint(id) != nullptr; };
-    fields.CheckLoaded("ids", [this, exists] { return std::ranges::all_of(_ids, exists); }, "must name IK constraints of the skeleton");
+    fields.CheckLoaded(
+        "ids", [this, exists] { return std::ranges::all_of(_ids, exists); },
+        "must name IK constraints of the skeleton");
 }
 
 void IkDisabler::DisableIk() {
