@@ -1,7 +1,6 @@
 #include "core/widgets/floating_image.h"
 
 #include "platform/content/fields.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/ui_rect.h"
 
 namespace tumbleyard::Core {
@@ -28,21 +27,31 @@ void FloatingImage::Awake() {
     if (_angularSpeed > 0 && _maxAngularOffset != 0) Rock(1);
 }
 
+void FloatingImage::OnEnable() {
+    _bob.Play();
+    _rock.Play();
+}
+
+void FloatingImage::OnDisable() {
+    _bob.Pause();
+    _rock.Pause();
+}
+
 void FloatingImage::Bob(float side) {
     const float from = _rect->AnchoredPosition().y;
     const float to = _initPosition.y + side * _maxVerticalOffset;
     const auto place = [this](float y) { _rect->SetAnchoredPosition({_initPosition.x, y}); };
-    TweenValue(this, from, to, std::abs(to - from) / _verticalSpeed, place)
-        .SetEase(_verticalEase)
-        .OnComplete(this, [this, side] { Bob(-side); });
+    _bob = TweenValue(this, from, to, std::abs(to - from) / _verticalSpeed, place)
+               .SetEase(_verticalEase)
+               .OnComplete(this, [this, side] { Bob(-side); });
 }
 
 void FloatingImage::Rock(float side) {
     const float from = DeltaAngle(0, GetObject().LocalRotation());
     const float to = _initAngle + side * _maxAngularOffset;
-    TweenLocalRotation(GetObject(), to, std::abs(to - from) / _angularSpeed)
-        .SetEase(_angularEase)
-        .OnComplete(this, [this, side] { Rock(-side); });
+    _rock = TweenLocalRotation(GetObject(), to, std::abs(to - from) / _angularSpeed)
+                .SetEase(_angularEase)
+                .OnComplete(this, [this, side] { Rock(-side); });
 }
 
 }  // namespace tumbleyard::Core

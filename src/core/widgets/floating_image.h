@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "platform/tween/ease.h"
+#include "platform/tween/tween.h"
 
 namespace tumbleyard {
 class UiRect;
@@ -15,6 +15,9 @@ class FloatingImage : public Component {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
+    // It rests while hidden, as the loading overlay is for most of a run.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // `side` is 1 or -1: the end that this leg goes to.
@@ -34,6 +37,8 @@ private:
     // Counted from the anchor, so that it holds when the window changes size.
     Vec2 _initPosition;
     float _initAngle = 0;
+    Tween _bob;
+    Tween _rock;
 };
 
 }  // namespace tumbleyard::Core

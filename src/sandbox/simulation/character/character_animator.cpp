@@ -23,6 +23,11 @@ void CharacterAnimator::WalkAnimation(float sitDown, float speed) {
     _movementState->SetParameter(_walkParameter);
 }
 
+void CharacterAnimator::ClimbAnimation(float speed) {
+    _walkParameter = {1, speed};
+    _movementState->SetParameter(_walkParameter);
+}
+
 float CharacterAnimator::SetAnimation(CharacterAnimationState animationState, float fade) {
     if (fade <= 0) fade = BASE_FADE;
     _lastState = animationState;

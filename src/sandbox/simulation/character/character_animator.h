@@ -13,8 +13,8 @@ namespace tumbleyard::Sandbox {
 
 // Chooses what a puppet's animated rig plays.
 //
-// Fields: mixer, walkTransition (a blend over crouch, from 0 down, and speed), jumpStart, jumpFly, jumpEnd,
-// vehicleSeat.
+// Fields: mixer, walkTransition (a blend: x is below 0 for crouching and 1 on a ladder, y is the speed), jumpStart,
+// jumpFly, jumpEnd, vehicleSeat.
 class CharacterAnimator : public Component {
 public:
     static constexpr float BASE_FADE = 0.25f;
@@ -23,6 +23,7 @@ public:
     void Awake() override;
 
     void WalkAnimation(float sitDown, float speed);
+    void ClimbAnimation(float speed);
     // A fade of 0 means BASE_FADE. Returns the length of what it plays, or 0 for a state that has no clip.
     float SetAnimation(CharacterAnimationState animationState, float fade);
 

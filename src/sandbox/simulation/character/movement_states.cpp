@@ -39,8 +39,12 @@ void PuppetMovementState::InputVelocity(Vec2 input) {
     PuppetInputState::InputVelocity(input);
     PuppetMaster2D& puppet = _parts.puppetMaster;
     const float crouch = input.y <= kBlockDownOffset ? input.y : 0;
-    _parts.characterAnimator.WalkAnimation(puppet.GetGravityState() == GravityState::NormalGravity ? crouch : 0,
-                                           input.x);
+    const bool onStairs = puppet.GetGravityState() == GravityState::ZeroGravity;
+    if (onStairs && _parts.standingSystem.Height() > puppet.DistanceFromGround()) {
+        _parts.characterAnimator.ClimbAnimation(Length(input));
+    } else {
+        _parts.characterAnimator.WalkAnimation(onStairs ? 0 : crouch, input.x);
+    }
     puppet.SetDownOffset(crouch);
     puppet.VerticalInput = input.y * _speed;
 }
