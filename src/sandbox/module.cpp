@@ -14,6 +14,9 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterPuppetTypes(types);
     RegisterVehicleTypes(types);
     RegisterWeaponTypes(types);
+    RegisterGunTypes(types);
+    RegisterMeleeTypes(types);
+    RegisterPropTypes(types);
 
     RegisterCameraTypes(types);
     RegisterCompositionTypes(types);

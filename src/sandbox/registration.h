@@ -18,6 +18,9 @@ void RegisterPlayerTypes(TypeRegistry& types);
 void RegisterPuppetTypes(TypeRegistry& types);
 void RegisterVehicleTypes(TypeRegistry& types);
 void RegisterWeaponTypes(TypeRegistry& types);
+void RegisterGunTypes(TypeRegistry& types);
+void RegisterMeleeTypes(TypeRegistry& types);
+void RegisterPropTypes(TypeRegistry& types);
 
 // shell/
 void RegisterCameraTypes(TypeRegistry& types);

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace tumbleyard {
+class Collider;
 class Object;
 }  // namespace tumbleyard
 
@@ -19,5 +20,8 @@ public:
     // A body part tears its joint at once.
     virtual void CriticalDamage() {}
 };
+
+// On the collider's object, or else on its body's; none when neither can be hit.
+IDamagable* FindDamagable(const Collider& collider);
 
 }  // namespace tumbleyard::Sandbox

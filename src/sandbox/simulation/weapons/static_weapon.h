@@ -1,17 +1,27 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "sandbox/simulation/catalogue/catalogue_data.h"
+#include "sandbox/simulation/weapons/base_weapon.h"
 
 namespace tumbleyard::Sandbox {
 
-// A weapon that is mounted on a vehicle.
-class StaticWeapon : public Component {
+// A weapon that is mounted on a vehicle and aimed by its driver. Fields: defaultData, rotateObject, and its base's.
+class StaticWeapon : public BaseWeapon {
 public:
-    virtual void StartAttack() {}
-    virtual void StopAttack() {}
-    void ChangeRotation(float degrees) { GetObject().SetLocalRotation(degrees); }
-    // Faces the side that the sign gives.
-    void ChangeLookSide(float /*x*/) {}
+    void Describe(Fields& fields) override;
+
+    void ChangeRotation(float degrees) { _rotateObject->SetLocalRotation(degrees); }
+    // Faces the side that the sign gives; 0 changes nothing.
+    void ChangeLookSide(float x);
+
+    Ref<const StaticWeaponData> Data;
+
+protected:
+    void SetUp() override;
+
+private:
+    Ref<const StaticWeaponData> _defaultData;
+    Ref<Object> _rotateObject;
 };
 
 }  // namespace tumbleyard::Sandbox

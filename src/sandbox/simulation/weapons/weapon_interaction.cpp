@@ -1,0 +1,65 @@
+#include "sandbox/simulation/weapons/weapon_interaction.h"
+
+#include "platform/content/fields.h"
+#include "sandbox/simulation/character/base_character.h"
+#include "sandbox/simulation/weapons/pickable_weapon.h"
+
+namespace tumbleyard::Sandbox {
+
+void WeaponInteraction::Describe(Fields& fields) {
+    fields.Required("button", _weaponInteractionButton);
+    fields.Optional("collider", _collider);
+}
+
+void WeaponInteraction::OnTriggerEnter(Collider& other) {
+    auto* trigger = other.GetObject().Find<IInteractionTrigger>();
+    if (!trigger || !trigger->CanInteract()) return;
+    _lastTrigger = trigger;
+    StartInteract();
+}
+
+void WeaponInteraction::OnTriggerExit(Collider& other) {
+    if (!other.GetObject().Find<IInteractionTrigger>()) return;
+    _lastTrigger = nullptr;
+    StopInteract();
+}
+
+void WeaponInteraction::StartInteract() {
+    _weaponInteractionButton->Show();
+}
+
+void WeaponInteraction::StopInteract() {
+    _weaponInteractionButton->Hide();
+}
+
+void WeaponInteractionButton::Describe(Fields& fields) {
+    InteractionButton::Describe(fields);
+    fields.Required("showPoint", _showPoint);
+    fields.Optional("showOffset", _showOffset);
+    fields.Required("pickableWeapon", _pickableWeapon);
+    fields.Required("weaponInteraction", _weaponInteraction);
+}
+
+void WeaponInteractionButton::Update() {
+    if (_able) GetObject().SetPose(_showPoint->Position() + _showOffset, 0);
+}
+
+void WeaponInteractionButton::Show() {
+    _able = true;
+    InteractionButton::Show();
+}
+
+void WeaponInteractionButton::Hide() {
+    _able = false;
+    InteractionButton::Hide();
+}
+
+void WeaponInteractionButton::OnClick() {
+    if (!_able) return;
+    Hide();
+    const IInteractionTrigger* trigger = _weaponInteraction->LastTrigger();
+    if (BaseCharacter* character = trigger ? trigger->GetBaseCharacter() : nullptr)
+        character->PickUpWeapon(*_pickableWeapon);
+}
+
+}  // namespace tumbleyard::Sandbox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/physics/contact.h"
+#include "sandbox/simulation/contracts/interaction.h"
+#include "sandbox/simulation/controls/interaction_button.h"
+
+namespace tumbleyard::Sandbox {
+
+class PickableWeapon;
+class WeaponInteractionButton;
+
+// The zone around a weapon in which a character is offered it. Fields: button, collider.
+class WeaponInteraction : public Component, public IInteractable, public TriggerListener {
+public:
+    void Describe(Fields& fields) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void StartInteract();
+    void StopInteract();
+    Collider* GetCollider() const { return _collider; }
+    IInteractionTrigger* LastTrigger() const { return _lastTrigger; }
+
+private:
+    Ref<WeaponInteractionButton> _weaponInteractionButton;
+    Ref<Collider> _collider;
+    Ref<IInteractionTrigger> _lastTrigger;
+};
+
+// The button that pops up over a weapon and hands it to the character beside it.
+//
+// Fields: showPoint, showOffset (in the world), pickableWeapon, weaponInteraction, and its base's.
+class WeaponInteractionButton : public InteractionButton {
+public:
+    void Describe(Fields& fields) override;
+    void Update() override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    void OnClick() override;
+
+    Ref<Object> _showPoint;
+    Vec2 _showOffset;
+    Ref<PickableWeapon> _pickableWeapon;
+    Ref<WeaponInteraction> _weaponInteraction;
+    bool _able = false;
+};
+
+}  // namespace tumbleyard::Sandbox
