@@ -45,9 +45,8 @@ void Range::OnTouch(const Contact&) {
     GetSource().PlayOneShot(Data->CrashAudio);
 }
 
-bool Range::TryBeginDrag() {
+void Range::BeginDrag() {
     EnterDrag<GunMotionState>([this](bool on) { StartShooting(on); });
-    return true;
 }
 
 void Range::Drop() {

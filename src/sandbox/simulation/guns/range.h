@@ -20,7 +20,7 @@ public:
 
 private:
     void OnTouch(const Contact& contact) override;
-    bool TryBeginDrag() override;
+    void BeginDrag() override;
     Routine FireLoop();
     void Shoot();
 

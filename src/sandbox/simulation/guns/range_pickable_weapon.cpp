@@ -42,9 +42,8 @@ void RangePickableWeapon::OnTouch(const Contact&) {
     GetSource().PlayOneShot(Data->CrashAudio);
 }
 
-bool RangePickableWeapon::TryBeginDrag() {
+void RangePickableWeapon::BeginDrag() {
     EnterDrag<RangeWeaponControlState>(*this);
-    return true;
 }
 
 void RangePickableWeapon::Drop() {

@@ -26,7 +26,7 @@ public:
 
 protected:
     void OnTouch(const Contact& contact) override;
-    bool TryBeginDrag() override;
+    void BeginDrag() override;
 
 private:
     Muzzle _muzzle;

@@ -39,11 +39,10 @@ void MeleePickableWeapon::SetGravityScale(float scale) const {
         if (body) body->SetGravityScale(scale);
 }
 
-bool MeleePickableWeapon::TryBeginDrag() {
+void MeleePickableWeapon::BeginDrag() {
     OnDragEvent.Raise();
     if (_hingeJoint) _hingeJoint->SetEnabled(false);
     EnterDrag();
-    return true;
 }
 
 void MeleePickableWeapon::Drop() {

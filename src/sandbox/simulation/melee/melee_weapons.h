@@ -30,7 +30,7 @@ public:
 
 protected:
     void SetUp() override;
-    bool TryBeginDrag() override;
+    void BeginDrag() override;
 
 private:
     void SetGravityScale(float scale) const;

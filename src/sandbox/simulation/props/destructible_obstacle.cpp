@@ -26,7 +26,9 @@ void ObstacleDestructiblePart::Init() {
 }
 
 void ObstacleDestructiblePart::FadeOut() {
-    TweenFade(GetObject().Get<SpriteRenderer>(), 0, _fadeOutDuration).OnComplete(this, [this] { GetObject().Destroy(); });
+    TweenFade(GetObject().Get<SpriteRenderer>(), 0, _fadeOutDuration).OnComplete(this, [this] {
+        GetObject().Destroy();
+    });
 }
 
 void DestructibleObstacle::Describe(Fields& fields) {

@@ -29,7 +29,7 @@ public:
     virtual void StartAttack() {}
     virtual void StopAttack() {}
 
-    const BaseInputConfig& InputConfig() const { return *_inputConfig; }
+    const BaseInputConfig* InputConfig() const { return _inputConfig; }
     AudioSource& GetSource() const { return *_audioSource; }
 
 protected:

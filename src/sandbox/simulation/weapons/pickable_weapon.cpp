@@ -46,13 +46,13 @@ void PickableWeapon::OnContactEnter(const Contact& contact) {
 
 bool PickableWeapon::TryBeginDrag(Vec2) {
     Init();
-    return TryBeginDrag();
+    BeginDrag();
+    return true;
 }
 
-bool PickableWeapon::TryBeginDrag() {
+void PickableWeapon::BeginDrag() {
     EnterDrag();
     _onDrag.Raise();
-    return true;
 }
 
 void PickableWeapon::Drop() {

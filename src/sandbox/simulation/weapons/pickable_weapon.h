@@ -37,7 +37,7 @@ public:
     DragAndDropAttribute GetDragAndDropAttribute() const override { return _dragAndDropAttribute; }
     Object& Transform() const override { return GetObject(); }
     void Click() override {}
-    bool TryBeginDrag(Vec2 clickPoint) final;
+    bool TryBeginDrag(Vec2 clickPoint) override;
     bool TryDrag() override { return true; }
     void Drop() override;
     void Push(Rigidbody& body, Vec2 direction, float force) override;
@@ -69,13 +69,13 @@ public:
 protected:
     void SetUp() override;
     virtual void OnTouch(const Contact&) {}
-    virtual bool TryBeginDrag();
+    virtual void BeginDrag();
 
     // Changes to a drag state, which is made of the body, the converter, the drag pair and the extras.
     template <class DragState = MotionState, class... Extras>
     void EnterDrag(Extras&&... extras) {
-        _stateMachine.ChangeState(
-            std::make_unique<DragState>(*_rigidBody2D, *_cameraConverter, _movingData, std::forward<Extras>(extras)...));
+        _stateMachine.ChangeState(std::make_unique<DragState>(*_rigidBody2D, *_cameraConverter, _movingData,
+                                                              std::forward<Extras>(extras)...));
     }
 
 private:
