@@ -8,8 +8,8 @@ game= server=
 trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-# There is no sound driver of that name, so the game has to play on with no audio device.
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=none
+# Without its configuration ALSA finds no device, so the game has to play on in silence.
+export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null
 
 fail() {
     echo "FAILED: $1"
@@ -47,6 +47,7 @@ close() {
     wait "$game" || fail "closing the window gave exit code $?"
     game=
     if grep -q '^error' game.log; then fail "the game logged an error"; fi
+    [[ $(grep -cE 'audio device|ALSA|ALSOFT' game.log) == 1 ]] || fail "that is not one line about the audio device"
 }
 
 echo "With no display, it says so in one line"

@@ -5,11 +5,13 @@
 namespace tumbleyard::Core {
 namespace {
 
-// The files have no checksum, so damage can leave a negative count, by which a mode would index its levels.
-void ZeroNegativeCounts(GameData& data) {
-    for (int* count : {&data.CoinsCount, &data.PlinkardData.LevelsCompleted, &data.HailburstData.LevelsCompleted,
-                       &data.SandboxData.LevelsCompleted}) {
-        *count = std::max(*count, 0);
+// The files have no checksum, so damage can leave a count that is negative or that the next win would overflow.
+void BoundCounts(GameData& data) {
+    constexpr int kMostLevels = 1'000'000;
+    data.CoinsCount = std::max(data.CoinsCount, 0);
+    for (int* levels :
+         {&data.PlinkardData.LevelsCompleted, &data.HailburstData.LevelsCompleted, &data.SandboxData.LevelsCompleted}) {
+        *levels = std::clamp(*levels, 0, kMostLevels);
     }
 }
 
@@ -32,7 +34,7 @@ void SaveLoadService::SaveSettings() const {
 void SaveLoadService::LoadGame() {
     if (auto loaded = _saveLoadSerializer.Load<Core::GameData>(_encryptKey, _encryptIV, _progressPath)) {
         GameData = std::move(*loaded);
-        ZeroNegativeCounts(GameData);
+        BoundCounts(GameData);
     } else {
         ResetProgress();
     }

@@ -4,9 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/audio/wave_file.h"
@@ -29,6 +32,20 @@ void Apply(ALuint source, const AudioOutput::Mix& mix) {
     alSourcef(source, AL_PITCH, mix.pitch);
     alSourcei(source, AL_LOOPING, mix.loops);
     alSource3f(source, AL_POSITION, mix.pan, 0, -std::sqrt(1 - mix.pan * mix.pan));
+}
+
+// The sound libraries print a line for every device that they try in vain. OpenAL's own log setting lets that through.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errorStream = std::getenv("ALSOFT_LOGLEVEL") ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errorStream < 0) return alcOpenDevice(nullptr);
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    return device;
 }
 
 }  // namespace
@@ -56,7 +73,7 @@ struct AudioOutput::Device {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), attributes);
+    auto device = std::make_unique<Device>(OpenDefaultDeviceQuietly(), attributes);
     if (device->context) return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(device)));
     Log::Info("No audio device; playing on in silence");
     return nullptr;

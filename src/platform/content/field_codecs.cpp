@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <charconv>
 
+#include "platform/base/hex_color.h"
 #include "platform/content/content.h"
 #include "platform/content/fields.h"
 
@@ -14,16 +14,6 @@ std::string Folded(std::string_view name) {
     for (const unsigned char letter : name)
         if (letter != '-' && letter != '_') folded += static_cast<char>(std::tolower(letter));
     return folded;
-}
-
-std::optional<Color> ParseHexColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    const char* end = text.data() + text.size();
-    uint32_t bits = 0;
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    if (text.size() == 7) bits = bits << 8 | 0xff;
-    const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 }  // namespace

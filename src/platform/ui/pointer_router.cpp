@@ -67,7 +67,8 @@ void PointerRouter::RouteKeys(const Input& input) {
 void PointerRouter::RouteBinding(BoundKeys& keys, const Input& input) {
     const KeyBinding* binding = keys.binding;
     Press& press = keys.press;
-    if (!binding || !keys.point) {
+    // An earlier binding of the same key may have hidden this one.
+    if (!binding || !binding->IsActiveAndEnabled() || !keys.point) {
         if (press.IsHeld() && binding && !binding->IsHeld(input)) press.End(press.LastEvent(), nullptr);
         return press.Cancel();
     }

@@ -7,7 +7,7 @@ namespace tumbleyard {
 
 void TranslatedText::Describe(Fields& fields) {
     LocalizedBehaviour::Describe(fields);
-    if (!fields.IsLoading()) fields.Optional("fallback", _fallback);
+    fields.Optional("fallback", _fallback);
     fields.CheckLoaded(
         "token", [this] { return GetObject().Find<Text>() != nullptr; }, "needs a Text on the same object");
 }

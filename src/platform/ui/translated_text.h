@@ -6,9 +6,9 @@
 
 namespace tumbleyard {
 
-// Keeps the Text on its object in the current language. The text it was authored with is the fallback.
+// Keeps the Text on its object in the current language.
 //
-// Fields: token.
+// Fields: token, fallback (shown where there is no translation; the text as authored when left out).
 class TranslatedText : public LocalizedBehaviour {
 public:
     void Describe(Fields& fields) override;

@@ -99,8 +99,6 @@ void Ui::RefreshCanvases() {
 }
 
 void Ui::Draw(DrawList& list) {
-    // Visibility listeners have run since the layout, and may have changed the UI.
-    RefreshCanvases();
     for (Canvas* canvas : _canvases)
         if (const UiTree* tree = canvas->Tree()) tree->Draw(list, canvas);
 }

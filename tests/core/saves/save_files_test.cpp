@@ -119,16 +119,19 @@ TEST_F(SaveFilesTest, AnUnreadableFileIsReplacedAndTheOtherIsKept) {
     }
 }
 
-TEST_F(SaveFilesTest, AbsentMembersAndNegativeCountsReadAsDefaults) {
+TEST_F(SaveFilesTest, AbsentMembersReadAsDefaultsAndWildCountsAreBounded) {
     const NrbfObject plinkard{"Core.PlinkardData", {{"LevelsCompleted", -4}}};
-    const NrbfObject root{"Core.GameData",
-                          {{"FromALaterVersion", true}, {"PlinkardData", plinkard}, {"CoinsCount", 9}}};
+    const NrbfObject sandbox{"Core.SandboxData", {{"LevelsCompleted", INT32_MAX}}};
+    const NrbfObject root{
+        "Core.GameData",
+        {{"FromALaterVersion", true}, {"PlinkardData", plinkard}, {"SandboxData", sandbox}, {"CoinsCount", 9}}};
     WriteFileSafely(progressPath, cipher.Encrypt(WriteNrbf(root, "Core")));
 
     const GameData loaded = Restart();
     EXPECT_EQ(loaded.CoinsCount, 9);
     EXPECT_EQ(loaded.PlinkardData, PlinkardData());
     EXPECT_EQ(loaded.HailburstData, HailburstData());
+    EXPECT_LT(loaded.SandboxData.LevelsCompleted, INT32_MAX);
 }
 
 TEST_F(SaveFilesTest, AnUnwritableFolderIsLoggedAndPlayGoesOn) {

@@ -171,6 +171,21 @@ TEST_F(UiPointer, KeysPressOnlyWhatIsShownAndUncovered) {
     EXPECT_FALSE(stick.IsPressed());
 }
 
+TEST_F(UiPointer, AKeyWhoseButtonWasJustHiddenDoesNotPressWhatLiesAroundIt) {
+    Ears& backdrop = Show(R"(
+components: {TouchArea: {}}
+children:
+  - from: ui/button
+    components:
+      UiRect: {at: [-300, 0]}
+      KeyBinding: {keys: [Escape]}
+      Button: {onClick: {target: ../Second, call: SetActive, with: false}}
+  - {name: Second, from: ui/button, components: {KeyBinding: {keys: [Escape]}}})")
+                         .Add<Ears>();
+    SetKey(Key::Escape, true);
+    EXPECT_EQ(backdrop.Take(), "");
+}
+
 TEST_F(UiPointer, AScrollViewTakesOverADragCoastsAndStaysWithinItsContent) {
     Show(R"(
 components: {UiRect: {size: 200}, ScrollView: {content: Content}}

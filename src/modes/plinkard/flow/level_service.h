@@ -37,6 +37,8 @@ public:
     // Whichever of the two comes first decides the level.
     void CompleteLevel();
     void FailLevel();
+    // Starts the wait after which the last bullet has lost the level.
+    void PreFailLevel() { StartRoutine(LastBulletDelay()); }
     Routine LastBulletDelay();
 
 private:

@@ -1,7 +1,7 @@
 #include "modes/plinkard/rig/enemy_bones.h"
 
-#include "core/extensions/coroutine_extension.h"
 #include "modes/plinkard/contracts.h"
+#include "modes/plinkard/coroutine_extension.h"
 #include "platform/content/fields.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -9,7 +9,11 @@
 namespace tumbleyard::Plinkard {
 
 void EnemyBoneTransformProvider::Activate() {
-    Core::CoroutineExtension::Restart(Track(), *this, _tracking);
+    CoroutineExtension::Restart(Track(), *this, _tracking);
+}
+
+void EnemyBoneTransformProvider::Deactivate() {
+    CoroutineExtension::Stop(_tracking);
 }
 
 Routine EnemyBoneTransformProvider::Track() {

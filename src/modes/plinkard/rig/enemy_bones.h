@@ -20,7 +20,7 @@ class EnemyBoneTransformProvider : public EnemyBoneComponent {
 public:
     void Initialize() override {}
     void Activate() override;
-    void Deactivate() override { _tracking.Stop(); }
+    void Deactivate() override;
 
     void SetBone(Object& bone) { _bone = bone; }
 

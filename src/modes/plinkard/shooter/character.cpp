@@ -51,7 +51,7 @@ void Character::Shoot(Vec2 point) {
 }
 
 void Character::CheckBulletCounter() {
-    if (!_weapon->CanShoot()) _levelService->StartRoutine(_levelService->LastBulletDelay());
+    if (!_weapon->CanShoot()) _levelService->PreFailLevel();
 }
 
 }  // namespace tumbleyard::Plinkard

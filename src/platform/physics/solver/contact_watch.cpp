@@ -61,7 +61,7 @@ void ContactWatch::NoteContacts(b2World& solver) {
 }
 
 void ContactWatch::Note(b2Contact& contact, bool begins) {
-    Touch touch{&ColliderLink::Of(*contact.GetFixtureA()), &ColliderLink::Of(*contact.GetFixtureB())};
+    Meeting touch{&ColliderLink::Of(*contact.GetFixtureA()), &ColliderLink::Of(*contact.GetFixtureB())};
     if (!contacts.IsHeard(*touch.first, *touch.second)) return;
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);

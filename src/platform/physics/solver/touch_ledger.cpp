@@ -9,7 +9,7 @@ constexpr size_t kUsualTouches = 1024;
 // Impacts in one step whose normals agree this well are the same impact, felt by two pieces of a collider.
 constexpr float kSameNormal = 0.9f;
 
-uint64_t KeyOf(const Touch& touch) {
+uint64_t KeyOf(const Meeting& touch) {
     const uint64_t first = touch.first->Serial(), second = touch.second->Serial();
     return std::min(first, second) << 32 | std::max(first, second);
 }
@@ -50,21 +50,21 @@ auto TouchLedger<Listener>::PlaceOf(uint64_t key) -> typename std::vector<Pair>:
 template <class Listener>
 void TouchLedger<Listener>::Deliver(Stays stays) {
     ++_pass;
-    for (const Touch& touch : _found) {
+    for (const Meeting& touch : _found) {
         if (!AreAttached(touch)) continue;
         const uint64_t key = KeyOf(touch);
         if (const auto pair = PlaceOf(key); pair != _open.end() && pair->key == key) pair->foundInPass = _pass;
     }
     // Ends go first, so that a flag which Exit clears and Stay sets is true while anything still touches.
     EndWhere([this](const Pair& pair) { return pair.foundInPass != _pass; });
-    for (const Touch& touch : _found) {
+    for (const Meeting& touch : _found) {
         if (AreAttached(touch)) Continue(touch, stays);
     }
     _found.clear();
 }
 
 template <class Listener>
-void TouchLedger<Listener>::Continue(Touch touch, Stays stays) {
+void TouchLedger<Listener>::Continue(Meeting touch, Stays stays) {
     const uint64_t key = KeyOf(touch);
     auto pair = PlaceOf(key);
     const bool isNew = pair == _open.end() || pair->key != key;
@@ -84,7 +84,7 @@ void TouchLedger<Listener>::Continue(Touch touch, Stays stays) {
 
 template <class Listener>
 void TouchLedger<Listener>::EndDetached() {
-    for (Touch& touch : _found) {
+    for (Meeting& touch : _found) {
         if (!AreAttached(touch)) touch.first = nullptr;
     }
     EndWhere([this](const Pair& pair) { return !AreAttached(pair) && pair.key != _currentKey; });
@@ -97,7 +97,7 @@ void TouchLedger<Listener>::EndWhere(Condition hasEnded) {
     for (uint64_t key = 0;;) {
         const auto pair = std::find_if(PlaceOf(key), _open.end(), hasEnded);
         if (pair == _open.end()) return;
-        const Touch ended{pair->first, pair->second};
+        const Meeting ended{pair->first, pair->second};
         key = pair->key;
         _open.erase(pair);
         TellBoth(Stage::Exit, ended);
@@ -105,7 +105,7 @@ void TouchLedger<Listener>::EndWhere(Condition hasEnded) {
 }
 
 template <class Listener>
-void TouchLedger<Listener>::TellBoth(Stage stage, const Touch& touch) {
+void TouchLedger<Listener>::TellBoth(Stage stage, const Meeting& touch) {
     Collider &first = touch.first->Owner(), &second = touch.second->Owner();
     Tell(stage, *touch.first, {first, second, touch.point, touch.normal, touch.relativeVelocity});
     Tell(stage, *touch.second, {second, first, touch.point, -touch.normal, -touch.relativeVelocity});

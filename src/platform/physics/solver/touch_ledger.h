@@ -7,7 +7,7 @@
 namespace tumbleyard {
 
 // Two colliders found touching or overlapping, as the first one sees it.
-struct Touch {
+struct Meeting {
     ColliderLink* first;
     ColliderLink* second;
     Vec2 point;
@@ -30,7 +30,7 @@ public:
 
     TouchLedger();
     // The same pair may be noted many times in a pass. Beginnings are reported in the order of noting.
-    void Note(const Touch& touch) { _found.push_back(touch); }
+    void Note(const Meeting& touch) { _found.push_back(touch); }
     void Deliver(Stays stays = Stays::Report);
     // Ends at once the touches of colliders that have lost their fixtures.
     void EndDetached();
@@ -47,13 +47,13 @@ private:
     };
 
     typename std::vector<Pair>::iterator PlaceOf(uint64_t key);
-    void Continue(Touch touch, Stays stays);
+    void Continue(Meeting touch, Stays stays);
     template <class Condition>
     void EndWhere(Condition hasEnded);
-    void TellBoth(Stage stage, const Touch& touch);
+    void TellBoth(Stage stage, const Meeting& touch);
     void Tell(Stage stage, ColliderLink& link, const Contact& contact);
 
-    std::vector<Touch> _found;
+    std::vector<Meeting> _found;
     // The pairs that have been told of their beginning, sorted by key.
     std::vector<Pair> _open;
     // A stack of the listeners that are about to be told.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <limits>
 #include <optional>
 
+#include "platform/base/hex_color.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text/font.h"
@@ -40,16 +40,6 @@ std::optional<std::string_view> ValueAfter(std::string_view prefix, std::string_
     tag.remove_prefix(prefix.size());
     if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') return tag.substr(1, tag.size() - 2);
     return tag;
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    if (text.size() == 7) bits = bits << 8 | 0xff;
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 // How much of the spare room lies before the text: none, half or all, in the order of both alignments' values.
