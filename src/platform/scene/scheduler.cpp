@@ -32,10 +32,10 @@ Routine CallOnce(float seconds, std::function<void()> action) {
     action();
 }
 
-Routine CallRepeatedly(const Clock& clock, float firstAfter, float period, std::function<void()> action,
+Routine CallRepeatedly(const Clock* clock, float firstAfter, float period, std::function<void()> action,
                        Ref<const Tracked> culprit) {
-    for (double due = clock.Now() + firstAfter;; due += period) {
-        co_await Seconds(due - clock.Now());
+    for (double due = clock->Now() + firstAfter;; due += period) {
+        co_await Seconds(due - clock->Now());
         Guarded(culprit, action);
     }
 }
@@ -88,7 +88,7 @@ TaskHandle Scheduler::CallAfter(const Tracked* owner, float seconds, std::functi
 
 TaskHandle Scheduler::CallEvery(const Tracked* owner, float firstAfter, float period, std::function<void()> action,
                                 const Tracked* culprit) {
-    return Start(owner, CallRepeatedly(_clock, firstAfter, period, std::move(action), culprit ? culprit : owner),
+    return Start(owner, CallRepeatedly(&_clock, firstAfter, period, std::move(action), culprit ? culprit : owner),
                  culprit);
 }
 

@@ -7,7 +7,9 @@ namespace tumbleyard {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-constexpr int kFirstAtlasHeight = 2048;
+// The first atlas is small, because the driver takes a tenth of the start-up time to make the usual one.
+constexpr int kFirstAtlasHeight = 512;
+constexpr int kUsualAtlasHeight = 2048;
 constexpr int kAtlasHeightStep = 512;
 // How many pixels of large textures may stay on the device while they are out of view.
 constexpr int kIdleSheetPixels = 2'500'000;
@@ -26,7 +28,7 @@ void TextureStore::Prepare(const DrawList& list) {
         if (const auto known = _entries.find(texture); known != _entries.end()) known->second.lastFrame = _frame;
     }
     if (StoreAll(list)) return;
-    RestartAtlas(std::max(_atlas->Height(), RoomyHeightFor(list)));
+    RestartAtlas(std::max({kUsualAtlasHeight, _atlas->Height(), RoomyHeightFor(list)}));
     while (!StoreAll(list)) RestartAtlas(_atlas->Height() + kAtlasHeightStep);
 }
 
