@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tumbleyard::Hailburst {
+
+enum class Side { Right, Left, None };
+
+}  // namespace tumbleyard::Hailburst

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/composition/lifecycle.h"
+#include "modes/hailburst/composition/all_services.h"
+#include "platform/base/math.h"
+
+namespace tumbleyard::Hailburst {
+
+enum class InputMode { Keyboard, Screen };
+
+// What the player asks of the hero. While it is deactivated it asks nothing.
+class IInputService : public Core::IInitializable, public Core::IActivable, public IService {
+public:
+    virtual Vec2 MoverAxis() const = 0;
+    virtual bool IsJumpButtonPressDown() const = 0;
+    virtual bool IsJumpButtonPress() const = 0;
+    virtual bool IsJumpButtonPressUp() const = 0;
+};
+
+}  // namespace tumbleyard::Hailburst

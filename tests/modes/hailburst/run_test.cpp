@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "arena.h"
+#include "bot.h"
+#include "core/saves/session_progress_service.h"
+#include "modes/hailburst/debug/fps.h"
+#include "modes/hailburst/input/keyboard_input_service.h"
+#include "modes/hailburst/views/level_map.h"
+#include "platform/base/enum_names.h"
+#include "platform/content/node.h"
+#include "platform/inject/container.h"
+#include "platform/ui/text.h"
+
+namespace tumbleyard::Hailburst {
+namespace {
+
+using testing::HasSubstr;
+
+struct HailburstRun : ErrorFreeTest {
+    Core::HailburstData Record() const { return player.Service<Core::SessionProgressService>().HailburstData(); }
+    Level& CurrentLevel() const { return *player.Service<LevelsGenerator>().CurrentLevel(); }
+
+    bool FinishLevel() {
+        const Ref<Level> level = CurrentLevel();
+        const double deadline = player.GetWorld().Time().RealNow() + 150;
+        while (&CurrentLevel() == level && player.GetWorld().Time().RealNow() < deadline) bot.Act();
+        return &CurrentLevel() != level;
+    }
+
+    Playtest::Player player;
+    Bot bot{player};
+};
+
+TEST_F(HailburstRun, APlayerGetsThroughTheTutorialAndEveryLevelOfEveryWorld) {
+    player.LoadScene("Menu");
+    player.Wait(0.5f);
+    player.Tap("Hub/Hailburst");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsInScene("Hailburst"); }));
+    LevelsGenerator& generator = player.Service<LevelsGenerator>();
+    const AllLevelsData& plan = player.Service<AllLevelsData>();
+    std::set<std::string> unplayed;
+    for (const WorldData& world : plan.Worlds)
+        for (const LevelPool* pool : {&world.NormalLevelPool, &world.HealLevelPool, &world.BossLevelPool})
+            for (const Template<Level>& level : *pool) unplayed.insert(level.File()->Id());
+
+    int finished = 0;
+    for (; finished < std::ssize(plan.TutorialLevelPool); ++finished) {
+        EXPECT_FALSE(Record().IsTutorialCompleted);
+        ASSERT_TRUE(FinishLevel()) << "stuck in " << CurrentLevel().GetObject().Name();
+    }
+    EXPECT_EQ(bot.lessons, 5);
+    EXPECT_TRUE(Record().IsTutorialCompleted);
+
+    // A run leaves some levels out, so the plan has to start again before all have come up.
+    while (!unplayed.empty() || bot.wins <= std::ssize(plan.Worlds)) {
+        const std::string id = generator.CurrentIteration().Levels()[generator.LevelCounter() - 1].File()->Id();
+        ASSERT_TRUE(FinishLevel()) << "stuck in " << id;
+        unplayed.erase(id);
+        ++finished;
+    }
+    EXPECT_EQ(Record().LevelsCompleted, finished);
+
+    player.Restart();
+    player.LoadScene("Hailburst");
+    EXPECT_EQ(CurrentLevel().GetLevelType(), LevelType::Normal);
+}
+
+TEST_F(Arena, AWorldPlacesItsHealLevelByTheRatioAndSpreadsItsNormalLevels) {
+    RandomSource random(7);
+    WorldData world = Plan().Worlds.front();
+    const std::pair<float, std::string> cases[] = {
+        {0, "HNNNNB"}, {0.5f, "NNHNNB"}, {0.9f, "NNNHNB"}, {1.5f, "NNNNNNHB"}};
+    for (const auto& [ratio, expected] : cases) {
+        world.RatioNormalLevelsToHealLevel = ratio;
+        const GenerationIteration iteration = GenerationIteration::OfWorld(world, random);
+        std::string kinds;
+        for (const Template<Level>& level : iteration.Levels()) kinds += NameOf(level->GetLevelType())[0];
+        EXPECT_EQ(kinds, expected);
+    }
+
+    UniqueRandomLevelService levels(random);
+    levels.AddLevels(world.NormalLevelPool);
+    Template<Level> last;
+    for (int round = 0; round < 20; ++round) {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < world.NormalLevelPool.size(); ++i) {
+            const Template<Level> level = levels.GetLevel();
+            EXPECT_NE(level, std::exchange(last, level));
+            EXPECT_TRUE(seen.insert(level.File()->Id()).second);
+        }
+    }
+}
+
+TEST_F(Arena, APlanThatBreaksItsLimitsIsAContentError) {
+    const std::string level = "hailburst/worlds/keep/spring";
+    const std::array<std::string, 4> cases[] = {{"", level, level, "normalLevelPool"},
+                                                {level + "," + level, level, level, "twice"},
+                                                {level, "", level, "healLevelPool"},
+                                                {level, level, "", "bossLevelPool"}};
+    for (const auto& [normal, heal, boss, complaint] : cases) {
+        Library().Define(complaint,
+                         fmt::format("{{asset: AllLevelsData, tutorialLevelPool: [{}], worlds: [{{"
+                                     "countNormalLevel: 1, ratioNormalLevelsToHealLevel: 0, normalLevelPool: "
+                                     "[{}], healLevelPool: [{}], bossLevelPool: [{}]}}]}}",
+                                     level, normal, heal, boss));
+        EXPECT_THAT([&] { Library().Check(complaint); }, testing::ThrowsMessage<ContentError>(HasSubstr("must not")))
+            << complaint;
+    }
+}
+
+TEST_F(Arena, OnlyAWholeAdRevivesAndTheLoseViewLeadsToTheHub) {
+    const auto die = [&] {
+        TheHero().TryDamage(500);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("Knocked out"); }));
+        player.Wait(0.3f);
+    };
+    Open();
+    die();
+    EXPECT_FALSE(player.Sees("Stick"));
+    player.Tap("Lose/Panel/Continue");
+    player.Wait(1);
+    player.Tap("Rewarded/Close");
+    EXPECT_TRUE(TheHero().IsDead());
+    EXPECT_EQ(player.GetWorld().Time().Scale(), 0);
+
+    player.Tap("Lose/Panel/Continue");
+    ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
+    EXPECT_EQ(TheHero().CurrentHealth(), 100);
+    player.HoldKey(Key::Right, 0.5f);
+    EXPECT_GT(HeroAt().x, 5);
+
+    die();
+    player.Tap("Lose/Panel/Home");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsInScene("Menu"); }));
+    player.Step();
+    EXPECT_EQ(player.GetWorld().Time().Scale(), 1);
+}
+
+TEST_F(Arena, ThePortalOpensOnlyAfterTheChoiceAndTheFountainHealsOnce) {
+    Open({{"Dummy", {22, 0}}}, {},
+         "{name: Fountain, from: hailburst/levels/fountain, at: [5, 0]}, {name: Portal, active: true, at: [7, 0]}");
+    const Ref<Level> level = player.Get<Level>();
+    TheHero().TryDamage(30);
+    player.HoldKey(Key::D, 0.9f);
+    EXPECT_EQ(TheHero().CurrentHealth(), 100);
+    TheHero().TryDamage(30);
+    player.HoldKey(Key::A, 0.9f);
+    EXPECT_EQ(TheHero().CurrentHealth(), 70);
+
+    Kill(0);
+    player.Wait(0.3f);
+    EXPECT_FALSE(player.Sees("Stick"));
+    EXPECT_FALSE(player.Get<Portal>().IsActive());
+    player.HoldKey(Key::Digit2, 0.1f);
+    ASSERT_TRUE(level);
+    player.HoldKey(Key::D, 0.9f);
+    EXPECT_FALSE(level);
+}
+
+TEST_F(Arena, TheMapAndTheDebugOverlaysHoldUpBeforeAnythingHasHappened) {
+    Open({{"Dummy", {22, 0}}});
+    LevelMap& map = player.Service<LevelMap>();
+    map.GetObject().Parent()->SetActive(true);
+    map.Show();
+    RandomSource random(1);
+    const GenerationIteration untouched = GenerationIteration::OfWorld(Plan().Worlds.front(), random);
+    map.CreateMap(untouched);
+    map.Show();
+    EXPECT_TRUE(Near(player.Find("Map/Hero")->Position(), player.Get<LevelMapCell>().ImageRectTransform()));
+
+    player.Service<Container>().Instantiate(Library().GetTemplate("hailburst/views/debug-overlays"));
+    player.GetWorld().RunFrame(0);
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.SeesText("CountEnemies: 1\nCountLevel: 2"));
+    EXPECT_EQ(player.Find("Fps/Lowest")->Get<Text>().GetText(), "00");
+    player.Wait(0.6f);
+    EXPECT_NEAR(player.Get<FpsCounter>().AverageFPS(), 60, 1);
+}
+
+TEST_F(Arena, TheKeyboardServiceFollowsItsKeysWhileItIsActive) {
+    KeyboardInputService keyboard(player.GetWorld());
+    keyboard.Initialize();
+    player.PressKey(Key::A);
+    player.PressKey(Key::Space);
+    player.Step(2);
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
+    EXPECT_TRUE(keyboard.IsJumpButtonPressDown() && keyboard.IsJumpButtonPress());
+    keyboard.Deactivate();
+    player.Step();
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(0, 0));
+    EXPECT_TRUE(keyboard.IsJumpButtonPressUp() && !keyboard.IsJumpButtonPress());
+}
+
+}  // namespace
+}  // namespace tumbleyard::Hailburst
