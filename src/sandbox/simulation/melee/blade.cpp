@@ -42,16 +42,21 @@ void Blade::Awake() {
     Configure(*_sliderJoint);
 }
 
+float Blade::ThrustSpeed() const {
+    return Dot(_meleeWeapon->GetRigidbody().VelocityAt(GetObject().Position()), GetObject().Right());
+}
+
 bool Blade::IsThrust() const {
-    const Object& blade = GetObject();
-    return !_minPierceSpeed || Dot(_trigger->Body()->VelocityAt(blade.Position()), blade.Right()) >= *_minPierceSpeed;
+    // The solid part may have been stopped by the same blow.
+    return !_minPierceSpeed || std::max(_speedBeforeStep, ThrustSpeed()) >= *_minPierceSpeed;
 }
 
 void Blade::OnTriggerEnter(Collider& other) {
-    if (!IsBone(other) || (!_mainBone && !IsThrust())) return;
+    if (!IsBone(other)) return;
+    _meleeWeapon->Init();
+    if (!_mainBone && !IsThrust()) return;
     _boxCollider->IgnoreCollision(other);
     Rigidbody* body = other.Body();
-    _meleeWeapon->Init();
     _meleeWeapon->BladeOnStuck(other);
     if (!_mainBone) {
         _mainBone = other.GetObject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/physics/contact.h"
@@ -21,6 +22,7 @@ class Blade : public Component, public TriggerListener {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
+    void FixedUpdate() override { _speedBeforeStep = ThrustSpeed(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -32,6 +34,7 @@ public:
     Event<Collider&> OnPierce;
 
 private:
+    float ThrustSpeed() const;
     bool IsThrust() const;
     std::vector<Ref<SliderJoint>>::iterator FindExtraJoint(const Rigidbody* body);
 
@@ -42,6 +45,7 @@ private:
     Ref<Sharp> _meleeWeapon;
     Ref<SliderJoint> _sliderJoint;
     Ref<Object> _mainBone;
+    float _speedBeforeStep = 0;
     // To the further body parts that it passes through.
     std::vector<Ref<SliderJoint>> _joint2Ds;
 };
