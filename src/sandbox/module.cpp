@@ -5,6 +5,7 @@
 namespace tumbleyard::Sandbox {
 
 void RegisterTypes(TypeRegistry& types) {
+    RegisterAITypes(types);
     RegisterAudioTypes(types);
     RegisterCatalogueTypes(types);
     RegisterCharacterTypes(types);

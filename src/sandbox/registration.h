@@ -9,6 +9,7 @@ namespace tumbleyard::Sandbox {
 // Each subject folder makes its own classes known to content.
 
 // simulation/
+void RegisterAITypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterCatalogueTypes(TypeRegistry& types);
 void RegisterCharacterTypes(TypeRegistry& types);

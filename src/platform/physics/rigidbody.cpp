@@ -147,6 +147,11 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
         SetVelocity(Velocity() + impulse / _mass);
 }
 
+void Rigidbody::AddImpulseAt(Vec2 impulse, Vec2 worldPoint) {
+    if (Accepts(impulse, "an impulse") && Accepts(worldPoint, "a point") && _link->Solver())
+        _link->Solver()->ApplyLinearImpulse(ToSolver(impulse), ToSolver(worldPoint), true);
+}
+
 void Rigidbody::MovePosition(Vec2 position) {
     if (Accepts(position, "a position") && _link->Solver()) _link->positionGoal = position;
 }

@@ -49,6 +49,7 @@ public:
     void AddForce(Vec2 force);
     void AddTorque(float torque);
     void AddImpulse(Vec2 impulse);
+    void AddImpulseAt(Vec2 impulse, Vec2 worldPoint);
 
     // Travels there during the next step, pushing what is in the way, and stops. The angle is a world angle, as
     // Object::Rotation gives it, and is reached the short way round.

@@ -11,6 +11,7 @@
 #include "sandbox/shell/spawning/pool.h"
 #include "sandbox/shell/spawning/pool_hub.h"
 #include "sandbox/shell/spawning/spawn_objects.h"
+#include "sandbox/simulation/ai/ai_enemy_mark.h"
 #include "sandbox/simulation/contracts/di_container_ref.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/controls/control_buttons_handler.h"
@@ -45,6 +46,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
     container.Bind(*_reviveSystem);
     container.Bind(*_poolHub);
     container.BindNew<EntitiesToggleService>();
+    container.BindNew<AIEnemyHasher>();
 }
 
 void SignalInstaller::InstallBindings(Container& container) {

@@ -172,6 +172,10 @@ PickableWeapon* Character::GetPickableWeapon() const {
     return _weaponHandler->Weapon();
 }
 
+IVehicle* Character::GetVehicle() const {
+    return IsSeated() ? _states->vehicle.GetVehicle() : nullptr;
+}
+
 void Character::SetUnderPlayerControll(bool value) {
     _underPlayerControll = value;
     if (value) {

@@ -42,6 +42,7 @@ public:
     void OnDrop() override;
 
     PickableWeapon* GetPickableWeapon() const override;
+    IVehicle* GetVehicle() const override;
     Event<BaseCharacter&>& OnDie() override { return BaseCharacter::OnDie(); }
     Event<PickableWeapon*>& OnChangeWeapon() override { return _onChangeWeapon; }
     Event<IVehicle*>& OnChangeVehicle() override { return _onChangeVehicle; }

@@ -62,6 +62,7 @@ class PuppetVehicleState : public State {
 public:
     PuppetVehicleState(const PuppetParts& parts, float seatDownDuration, ExitVehicleButton& exitVehicleButton);
     void Initialize(IVehicle& vehicle, VehicleSeatPlace& seatPlace);
+    IVehicle* GetVehicle() const { return _vehicle; }
     void Enter() override;
     void Exit() override;
     void Update() override;

@@ -16,6 +16,8 @@ public:
 
     // None with empty hands.
     virtual PickableWeapon* GetPickableWeapon() const = 0;
+    // None on foot.
+    virtual IVehicle* GetVehicle() const { return nullptr; }
     virtual Event<BaseCharacter&>& OnDie() = 0;
     // Raised with none when the hands are emptied, and when the vehicle is left.
     virtual Event<PickableWeapon*>& OnChangeWeapon() = 0;
