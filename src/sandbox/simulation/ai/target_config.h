@@ -5,7 +5,7 @@
 namespace tumbleyard {
 class Fields;
 class Object;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 

@@ -9,7 +9,7 @@
 namespace tumbleyard {
 class Joystick;
 class SignalBus;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 

@@ -64,10 +64,12 @@ void BaseVehicleLogic::InputRotation(float rotationDirection) {
 }
 
 void BaseVehicleLogic::StartEngine(float seatDownDuration) {
-    _carMoveState = DelayedCall(this, kMoveDelay * seatDownDuration, [this] { _stateMachine.ChangeState(&*_moveState); });
+    _carMoveState =
+        DelayedCall(this, kMoveDelay * seatDownDuration, [this] { _stateMachine.ChangeState(&*_moveState); });
     _startCarSound->Execute(*_audioSource, 0);
     _carSound.Kill();
-    _carSound = DelayedCall(this, _audioSource->Clip()->Length(), [this] { _driveCarSound->Execute(*_audioSource, 0); });
+    _carSound =
+        DelayedCall(this, _audioSource->Clip()->Length(), [this] { _driveCarSound->Execute(*_audioSource, 0); });
 }
 
 void BaseVehicleLogic::StopEngine() {

@@ -5,7 +5,7 @@
 namespace tumbleyard {
 class ObjectPool;
 class ParticleSystem;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 

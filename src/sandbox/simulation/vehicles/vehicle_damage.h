@@ -7,7 +7,7 @@ namespace tumbleyard {
 class ParticleSystem;
 class Rigidbody;
 class SignalBus;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 

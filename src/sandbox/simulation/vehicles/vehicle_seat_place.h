@@ -8,7 +8,7 @@ namespace tumbleyard {
 class AnimationClip;
 class ClipPlayer;
 class Joint;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 
