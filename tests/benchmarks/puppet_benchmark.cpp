@@ -46,7 +46,7 @@ void FifteenWalkingPuppetsAndFortyCrates(benchmark::State& state) {
 BENCHMARK(FifteenWalkingPuppetsAndFortyCrates)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 // At most 0.2 ms, split check included. The head is the largest part; every fourth wound is the first on a whole one.
-void StampOnABodyPart(benchmark::State& state) {
+void WoundOnThePuppetsHead(benchmark::State& state) {
     Playtest::Player player;
     player.LoadScene("sandbox/flat");
     Object& puppet = Spawn(player, "sandbox/units/puppet/puppet", {});
@@ -61,7 +61,7 @@ void StampOnABodyPart(benchmark::State& state) {
         if (++wounds % 4 == 0) head.Get<DestructibleSprite>().SetShape(head.Get<SpriteRenderer>().GetSprite());
     }
 }
-BENCHMARK(StampOnABodyPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(WoundOnThePuppetsHead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tumbleyard::Sandbox

@@ -20,6 +20,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override { Init(); }
     void FixedUpdate() override { _stateMachine.PhysicsUpdate(); }
+    void LateUpdate() override { _stateMachine.LateUpdate(); }
 
     void SetBehaviourState(State& state);
     // Gets there in `time` seconds.
