@@ -21,6 +21,7 @@ public:
     };
     using Foes = std::vector<Foe>;
 
+    static constexpr float kFullHealth = 300;
     static constexpr int kDummyHealth = 1000;
     static constexpr float kStandingHeight = 0.465f;
 

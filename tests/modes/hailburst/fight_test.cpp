@@ -64,22 +64,22 @@ TEST_F(HailburstHero, IsKnockedBackAndThenSafeForAMoment) {
     TheHero().TryDamage(40, {1, 0});
     player.Wait(0.5f);
     TheHero().TryDamage(40);
-    EXPECT_EQ(TheHero().CurrentHealth(), 60);
-    EXPECT_TRUE(player.SeesText("60") && player.SeesText("40"));
+    EXPECT_EQ(TheHero().CurrentHealth(), 260);
+    EXPECT_TRUE(player.SeesText("260") && player.SeesText("40"));
     EXPECT_GT(HeroAt().x, 3.2f);
     player.Wait(0.7f);
     EXPECT_FALSE(player.SeesText("40"));
     TheHero().TryDamage(40);
-    EXPECT_EQ(TheHero().CurrentHealth(), 20);
+    EXPECT_EQ(TheHero().CurrentHealth(), 220);
 }
 
 TEST_F(HailburstHero, HealsUpToItsChangedMaximum) {
     Open();
     TheHero().IncreaseHealthPercentage(50);
     TheHero().RestoringHealth(500);
-    EXPECT_EQ(TheHero().CurrentHealth(), 150);
+    EXPECT_EQ(TheHero().CurrentHealth(), 450);
     TheHero().ReduceHealthPercentage(51);
-    EXPECT_EQ(TheHero().CurrentHealth(), 74);
+    EXPECT_EQ(TheHero().CurrentHealth(), 221);
 }
 
 TEST_F(HailburstHero, ShootsTheNearestEnemyInViewOnEitherSide) {
@@ -130,7 +130,7 @@ TEST_F(HailburstEnemies, EachGoesThroughItsStatesAndHurtsAHeroWhoStandsStill) {
         std::string last = StateOf(0), states = last;
         const auto done = [&] {
             if (std::exchange(last, StateOf(0)) != last) states += " " + last;
-            return states.size() >= expected.size() && TheHero().CurrentHealth() < 100;
+            return states.size() >= expected.size() && TheHero().CurrentHealth() < kFullHealth;
         };
         EXPECT_TRUE(player.WaitUntil(done, 12)) << type;
         EXPECT_EQ(states.substr(0, expected.size()), expected);
@@ -173,10 +173,10 @@ TEST_F(HailburstEnemies, AFlierDragsTheHeroThroughAndHurtsItOnTheWayOut) {
     Open({{"Bat", {3.6f, 0.6f}}, {"Dummy", {23, 0}}});
     Enemies()[0]->SetEnabled(false);
     Disarm();
-    EXPECT_EQ(TheHero().CurrentHealth(), 100);
+    EXPECT_EQ(TheHero().CurrentHealth(), kFullHealth);
     player.Wait(0.5f);
     EXPECT_GT(HeroAt().x, Enemies()[0]->GetObject().Position().x);
-    EXPECT_LT(TheHero().CurrentHealth(), 100);
+    EXPECT_LT(TheHero().CurrentHealth(), kFullHealth);
 }
 
 TEST_F(HailburstEnemies, LightningStrikesEachOnceAndStopsAtItsCountOrItsReach) {

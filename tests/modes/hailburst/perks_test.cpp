@@ -47,7 +47,7 @@ double FlewLeft(Arena& arena) {
 Gauge HealthAfterAHit(float before, float after) {
     return [=](Arena& arena) {
         arena.player.Wait(before);
-        arena.TheHero().TryDamage(50);
+        arena.TheHero().TryDamage(Arena::kFullHealth - 70);
         arena.player.Wait(after);
         return arena.TheHero().CurrentHealth();
     };
@@ -105,7 +105,7 @@ TEST_F(Arena, EveryPerkHasItsEffectInPlay) {
         {"IncreasedAttackDamage", {Dummy(6)}, DamageDealt(0), 50, 70},
         {"IncreasedAttackDamageTwo", {Dummy(6)}, DamageDealt(0), 50, 70},
         {"CannonHeart", {Dummy(6)}, DamageDealt(0), 50, 80},
-        {"CannonHeart", {}, HealthAfterAHit(0, 0), 50, 30},
+        {"CannonHeart", {}, HealthAfterAHit(0, 0), 70, 10},
         {"DoubleBarreledShotgun", {Dummy(6)}, DamageDealt(0), 50, 100},
         {"SideWinderShot", {Dummy(9), Dummy(10, 1.6f)}, DamageDealt(1, 2.4f), 0, 50},
         {"StabBack", {Dummy(5), Dummy(0.7f)}, DamageDealt(1), 0, 50},
@@ -116,8 +116,8 @@ TEST_F(Arena, EveryPerkHasItsEffectInPlay) {
         {"HomingShots", {Dummy(10)}, DamageOnADodger, 0, 10},
         {"Boomerang", {Dummy(8)}, FlewLeft, false, true},
         {"InflatableWalls", {Dummy(10)}, FlewLeft, false, true, wall},
-        {"ThiefLives", {Dummy(6)}, HealthAfterAHit(0, 2.2f), 50, 55},
-        {"ArmoredBubble", {}, HealthAfterAHit(4.2f, 0), 50, 100},
+        {"ThiefLives", {Dummy(6)}, HealthAfterAHit(0, 5.8f), 70, 85},
+        {"ArmoredBubble", {}, HealthAfterAHit(4.2f, 0), 70, Arena::kFullHealth},
         {"Balloon", {}, JumpHeight, 3, 3.7},
         {"Jetpack", {}, JumpHeight, 3, 7},
         {"Flash", {}, RunInASecond, 6.75, 8.4},

@@ -24,7 +24,7 @@ struct HailburstRun : ErrorFreeTest {
 
     bool FinishLevel() {
         const Ref<Level> level = CurrentLevel();
-        const double deadline = player.GetWorld().Time().RealNow() + 150;
+        const double deadline = player.GetWorld().Time().RealNow() + 300;
         while (&CurrentLevel() == level && player.GetWorld().Time().RealNow() < deadline) bot.Act();
         return &CurrentLevel() != level;
     }
@@ -127,7 +127,7 @@ TEST_F(Arena, OnlyAWholeAdRevivesAndTheLoseViewLeadsToTheHub) {
 
     player.Tap("Lose/Panel/Continue");
     ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
-    EXPECT_EQ(TheHero().CurrentHealth(), 100);
+    EXPECT_EQ(TheHero().CurrentHealth(), kFullHealth);
     player.HoldKey(Key::Right, 0.5f);
     EXPECT_GT(HeroAt().x, 5);
 
@@ -144,10 +144,10 @@ TEST_F(Arena, ThePortalOpensOnlyAfterTheChoiceAndTheFountainHealsOnce) {
     const Ref<Level> level = player.Get<Level>();
     TheHero().TryDamage(30);
     player.HoldKey(Key::D, 0.9f);
-    EXPECT_EQ(TheHero().CurrentHealth(), 100);
+    EXPECT_EQ(TheHero().CurrentHealth(), kFullHealth);
     TheHero().TryDamage(30);
     player.HoldKey(Key::A, 0.9f);
-    EXPECT_EQ(TheHero().CurrentHealth(), 70);
+    EXPECT_EQ(TheHero().CurrentHealth(), kFullHealth - 30);
 
     Kill(0);
     player.Wait(0.3f);

@@ -23,7 +23,7 @@ void HeroMovement::Describe(Fields& fields) {
     fields.Required("speed", _speed);
     fields.Required("startJumpForce", _startJumpForce);
     fields.Required("jumpSpeed", _jumpSpeed);
-    fields.Required("descentOffPlatformForce", _descentOffPlatformForce);
+    fields.Required("descentOffPlatformForce", _descentOffPlatformForce_);
     fields.Required("timeDescentOffPlatform", _timeDescentOffPlatform);
     fields.Required("normalGravity", _normalGravity);
     fields.Required("maxTimeJump", _maxTimeJump);
@@ -136,7 +136,7 @@ Routine HeroMovement::Descend() {
     for (Collider* platform : platforms) _collider2D->IgnoreCollision(*platform);
 
     co_await Seconds(_timeDescentOffPlatform);
-    _rigidbody2D->AddImpulse({0, -_descentOffPlatformForce});
+    _rigidbody2D->AddImpulse({0, -_descentOffPlatformForce_});
     for (Collider* platform : platforms)
         if (platform) _collider2D->IgnoreCollision(*platform, false);
     _isOnPlatformRecharge = false;

@@ -63,7 +63,7 @@ private:
     float _speed = 0;
     float _startJumpForce = 0;
     float _jumpSpeed = 0;
-    float _descentOffPlatformForce = 0;
+    float _descentOffPlatformForce_ = 0;
     float _timeDescentOffPlatform = 0;
     float _normalGravity = 1;
     float _maxTimeJump = 0;
