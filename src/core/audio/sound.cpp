@@ -1,5 +1,7 @@
 #include "core/audio/sound.h"
 
+#include <algorithm>
+
 #include "core/extensions/coroutine_extension.h"
 
 namespace tumbleyard::Core {
@@ -7,6 +9,7 @@ namespace tumbleyard::Core {
 void SoundBase::Describe(Fields& fields) {
     fields.Required("variants", _variants);
     fields.Check("variants", !_variants.empty(), "must name at least one clip");
+    fields.Check("variants", std::ranges::count(_variants, nullptr) == 0, "must not hold an empty entry");
     fields.CheckLoaded(
         "variants", [this] { return GetObject().Find<AudioSource>() != nullptr; },
         "need an AudioSource on the same object");

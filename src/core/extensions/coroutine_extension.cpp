@@ -16,10 +16,11 @@ TaskHandle Play(Routine routine, Component& runner) {
 }
 
 CoroutineExtensionRunner& InstantiateRunner(World& world) {
+    constexpr const char* _runnerName = "CoroutineRunner";
     for (const Object* root : world.Roots()) {
         if (auto* runner = root->Find<CoroutineExtensionRunner>()) return *runner;
     }
-    return world.Create("CoroutineRunner").Add<CoroutineExtensionRunner>();
+    return world.Create(_runnerName).Add<CoroutineExtensionRunner>();
 }
 
 void PlayOnRunner(World& world, Routine routine, TaskHandle& handle) {

@@ -35,11 +35,16 @@ void CoinsInstaller::Describe(Fields& fields) {
 }
 
 void CoinsInstaller::InstallBindings(Container& container) {
-    _coinsService = &container.Bind(container.Make<CoinsService>(_sessionProgressInstaller->SessionProgressService()));
+    _coinsService =
+        &container.Bind(container.Make<Core::CoinsService>(_sessionProgressInstaller->SessionProgressService()));
 }
 
 void CoinsInstaller::Awake() {
-    Bound(_coinsService).Initialize();
+    CoinsService().Initialize();
+}
+
+CoinsService& CoinsInstaller::CoinsService() const {
+    return Bound(_coinsService);
 }
 
 void GameSettingsInstaller::Describe(Fields& fields) {

@@ -27,10 +27,12 @@ public:
     void Describe(Fields& fields) override;
     void InstallBindings(Container& container) override;
     void Awake() override;
+    // Throws before this installer has bound.
+    Core::CoinsService& CoinsService() const;
 
 private:
     Ref<SessionProgressInstaller> _sessionProgressInstaller;
-    CoinsService* _coinsService = nullptr;
+    Core::CoinsService* _coinsService = nullptr;
 };
 
 // Binds the GameSettingsService.

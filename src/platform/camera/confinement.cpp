@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/render/outlines.h"
+
 namespace tumbleyard {
 namespace {
 
@@ -30,8 +32,7 @@ Vec2 WayInside(Vec2 point, std::span<const Vec2> polygon) {
 
 Vec2 ConfineView(Vec2 centre, Vec2 halfSize, std::span<const Vec2> polygon) {
     if (polygon.size() < 3) return centre;
-    Rect bounds{polygon[0], polygon[0]};
-    for (Vec2 point : polygon) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    const Rect bounds = BoundsOf(polygon);
     halfSize = glm::min(halfSize, bounds.Size() * 0.5f);
 
     for (int pushes = 0;; ++pushes) {

@@ -38,7 +38,7 @@ void RunOnDesktop(const std::string& title, const RuntimeOptions& options) {
     window.UpdateScreen(screen);
     runtime.Launch();
 
-    WindowEvents events(window, screen, world.Get<Input>(), application);
+    WindowEvents events(window, world.Get<Input>(), application);
     FramePacer pacer;
     while (true) {
         const float seconds = pacer.WaitForFrame(application.TargetFrameRate());

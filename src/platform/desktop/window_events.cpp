@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "platform/render/output/window.h"
-#include "platform/render/screen.h"
 #include "platform/services/application.h"
 
 namespace tumbleyard {
 
-WindowEvents::WindowEvents(const Window& window, const Screen& screen, Input& input, Application& application)
-    : _window(window), _screen(screen), _input(input), _application(application) {
+WindowEvents::WindowEvents(const Window& window, Input& input, Application& application)
+    : _window(window), _input(input), _application(application) {
     // Otherwise a touch would also arrive as a click, and the click that focuses the window would not arrive at all.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -58,11 +57,11 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
 
 void WindowEvents::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        const Vec2 position = _window.ToScreenPoint(Vec2(event.motion.x, event.motion.y));
+        const Vec2 position = _window.MouseToScreenPoint(Vec2(event.motion.x, event.motion.y));
         _input.Hover(position);
         Move(kMouse, position);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
-        const Vec2 position = _window.ToScreenPoint(Vec2(event.button.x, event.button.y));
+        const Vec2 position = _window.MouseToScreenPoint(Vec2(event.button.x, event.button.y));
         if (event.type == SDL_MOUSEBUTTONDOWN) Press(kMouse, position);
         if (event.type == SDL_MOUSEBUTTONUP) Release(kMouse, position);
     }
@@ -75,7 +74,7 @@ void WindowEvents::HandleTouch(const SDL_Event& event) {
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const Source source{touch.touchId, touch.fingerId};
-    const Vec2 position = Vec2(touch.x, 1 - touch.y) * _screen.Size();
+    const Vec2 position = _window.TouchToScreenPoint({touch.x, touch.y});
     if (event.type == SDL_FINGERDOWN) Press(source, position);
     if (event.type == SDL_FINGERMOTION) Move(source, position);
     if (event.type == SDL_FINGERUP) Release(source, position);

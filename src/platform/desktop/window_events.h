@@ -11,13 +11,12 @@ union SDL_Event;
 namespace tumbleyard {
 
 class Application;
-class Screen;
 class Window;
 
 // Passes what happens to a window on to the game: touches, mouse and keys to the input, minimising to the application.
 class WindowEvents {
 public:
-    WindowEvents(const Window& window, const Screen& screen, Input& input, Application& application);
+    WindowEvents(const Window& window, Input& input, Application& application);
 
     // Handles all that is waiting. False once the window has been closed.
     bool Poll();
@@ -42,7 +41,6 @@ private:
     void CancelAll();
 
     const Window& _window;
-    const Screen& _screen;
     Input& _input;
     Application& _application;
     std::array<std::optional<Source>, Input::kMaxFingers> _fingers;

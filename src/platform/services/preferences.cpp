@@ -1,5 +1,6 @@
 #include "platform/services/preferences.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
@@ -8,11 +9,11 @@
 namespace tumbleyard {
 
 Preferences::Preferences(const std::string& dataFolder) : _path(dataFolder + "/preferences.json") {
-    const auto bytes = ReadFile(_path);
-    if (!bytes) return;
-    const auto stored = nlohmann::json::parse(*bytes, nullptr, false);
+    std::error_code ignored;
+    if (!std::filesystem::exists(_path, ignored)) return;
+    const auto stored = nlohmann::json::parse(ReadFile(_path).value_or(""), nullptr, false);
     if (!stored.is_object()) {
-        SetAsideDamaged(*bytes);
+        SetAsideDamaged();
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -25,13 +26,11 @@ Preferences::~Preferences() {
     Save();
 }
 
-void Preferences::SetAsideDamaged(std::string_view bytes) const {
+void Preferences::SetAsideDamaged() const {
     Log::Warning(_path + " is damaged; starting with no preferences");
-    try {
-        WriteFileSafely(_path + ".damaged", bytes);
-    } catch (const std::system_error& error) {
-        Log::Warning(error.what());
-    }
+    std::error_code error;
+    std::filesystem::rename(_path, _path + ".damaged", error);
+    if (error) Log::Warning("Cannot keep it aside: " + error.message());
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

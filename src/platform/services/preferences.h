@@ -12,7 +12,7 @@ namespace tumbleyard {
 // Integers and texts by key, kept in preferences.json in the data folder.
 class Preferences : public Tracked {
 public:
-    // A damaged file is logged as a warning and counts as empty; a copy of it stays as preferences.json.damaged.
+    // A damaged or unreadable file is logged as a warning, counts as empty and is kept as preferences.json.damaged.
     explicit Preferences(const std::string& dataFolder);
     // Saves what has not been saved.
     ~Preferences() override;
@@ -36,7 +36,7 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Set(std::string_view key, Value value);
-    void SetAsideDamaged(std::string_view bytes) const;
+    void SetAsideDamaged() const;
 
     std::string _path;
     std::map<std::string, Value, std::less<>> _values;

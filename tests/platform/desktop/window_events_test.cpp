@@ -12,8 +12,6 @@ namespace {
 
 class WindowEventsTest : public testing::Test {
 protected:
-    WindowEventsTest() { window.UpdateScreen(screen); }
-
     void Frame(std::initializer_list<SDL_Event> happenings) {
         for (SDL_Event event : happenings) SDL_PushEvent(&event);
         ASSERT_TRUE(events.Poll());
@@ -33,10 +31,9 @@ protected:
     }
 
     Window window{Window::Kind::Offscreen, "test", 400, 200};
-    Screen screen;
     Input input;
     Application application{"", "en", "1"};
-    WindowEvents events{window, screen, input, application};
+    WindowEvents events{window, input, application};
 };
 
 TEST_F(WindowEventsTest, FingersAndTheLeftButtonAreTouchesOfTheirOwn) {
@@ -49,6 +46,16 @@ TEST_F(WindowEventsTest, FingersAndTheLeftButtonAreTouchesOfTheirOwn) {
     EXPECT_EQ(input.Touches()[1].position, Vec2(200, 50));
     EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Stationary);
     EXPECT_EQ(input.Touches()[2].phase, TouchPhase::Ended);
+}
+
+TEST(Window, OneThatIsTooNarrowOrTooWideHasThePictureInItsMiddle) {
+    for (const auto& [size, picture] : {std::pair(Vec2(400, 500), Vec2(400, 300)), {{1000, 100}, {240, 100}}}) {
+        const Window window(Window::Kind::Offscreen, "test", static_cast<int>(size.x), static_cast<int>(size.y));
+        Screen screen;
+        window.UpdateScreen(screen);
+        EXPECT_EQ(screen.Size(), picture);
+        EXPECT_EQ(window.MouseToScreenPoint(size / 2.f), picture / 2.f);
+    }
 }
 
 TEST_F(WindowEventsTest, KeysGoByPositionAndLosingTheFocusLetsGo) {

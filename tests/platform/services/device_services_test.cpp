@@ -86,6 +86,17 @@ TEST(Preferences, ADamagedFileCountsAsEmptyAndIsKeptAside) {
     }
 }
 
+TEST(Preferences, AnUnreadableFileIsNotTakenForAMissingOne) {
+    const TemporaryFolder folder;
+    const LogCapture log;
+    // Permissions do not bind root, but nobody can read a folder as a file.
+    WriteFileSafely(folder.Path() + "/preferences.json/inside", "kept");
+
+    const Preferences preferences(folder.Path());
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.Path() + "/preferences.json.damaged/inside"), "kept");
+}
+
 TEST(Links, OnlyWebAddressesReachTheBrowser) {
     const LogCapture log;
     std::vector<std::string> opened;

@@ -11,10 +11,9 @@ class LimbSolver;
 // The global IK control of a figure: each frame it keeps the handles of its limbs on the animated tips, so that the
 // clips have the last word. Code that wants to place the hands takes their handles out of that update.
 //
-//     IkRig: {handles: [FrontHandle, BackHandle], handHandles: [FrontHandle, BackHandle]}    # objects with a
-//     LimbSolver
+//     IkRig: {handles: [FrontHandle, BackHandle], handHandles: [FrontHandle, BackHandle]}
 //
-// A handle that clips move, such as a planted foot, is not listed here.
+// Each names an object with a LimbSolver. A handle that clips move, such as a planted foot, is not listed here.
 class IkRig : public RigStep {
 public:
     void Describe(Fields& fields) override;

@@ -13,6 +13,8 @@
 namespace tumbleyard {
 namespace {
 
+constexpr Color kBarColor{0.1f, 0.08f, 0.15f};
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -31,9 +33,7 @@ struct Renderer::Device {
 
     void Paint(const DrawList& list) {
         textures.Prepare(list);
-        const Pixel background = Pixel::From(list.Background().WithAlpha(1));
-        SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer.get());
+        Clear(list);
 
         const Sheet* batchSheet = nullptr;
         int firstVertex = 0;
@@ -52,6 +52,26 @@ struct Renderer::Device {
             firstIndex = run.indexEnd;
         }
         Submit(batchSheet);
+    }
+
+    // Confines painting to the middle of a target that is larger than the list's screen.
+    void Clear(const DrawList& list) {
+        const glm::ivec2 picture(list.ScreenSize());
+        glm::ivec2 target;
+        SDL_GetRendererOutputSize(renderer.get(), &target.x, &target.y);
+        const SDL_Rect viewport{(target.x - picture.x) / 2, (target.y - picture.y) / 2, picture.x, picture.y};
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        // Clearing ignores the viewport, and filling keeps to it.
+        SetColor(target == picture ? list.Background() : kBarColor);
+        SDL_RenderClear(renderer.get());
+        if (target == picture) return;
+        SetColor(list.Background());
+        SDL_RenderFillRect(renderer.get(), nullptr);
+    }
+
+    void SetColor(Color color) {
+        const Pixel opaque = Pixel::From(color.WithAlpha(1));
+        SDL_SetRenderDrawColor(renderer.get(), opaque.r, opaque.g, opaque.b, opaque.a);
     }
 
     void Add(const Vertex& vertex, const TextureStore::Location& location, float screenHeight) {

@@ -17,7 +17,7 @@ public:
     explicit Renderer(Window& window);
     ~Renderer();
 
-    // Paints the list and shows it, waiting for the display where that is supported.
+    // Shows the list in the middle of the window, waiting for the display where that is supported.
     void Present(const DrawList& list);
     // Paints the list at its own screen size, whatever the window's, and reads the picture back.
     Bitmap Capture(const DrawList& list);

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 320;
+// The shapes that scenes are laid out for.
+constexpr float kNarrowestAspect = 4.f / 3;
+constexpr float kWidestAspect = 2.4f;
+
+Vec2 PictureSizeIn(Vec2 window) {
+    return glm::round(glm::min(window, Vec2(window.y * kWidestAspect, window.x / kNarrowestAspect)));
+}
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -73,20 +80,26 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::UpdateScreen(Screen& screen) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(_window, &width, &height);
-    screen.Resize(width, height);
+Vec2 Window::PixelSize() const {
+    glm::ivec2 pixels;
+    SDL_GetWindowSizeInPixels(_window, &pixels.x, &pixels.y);
+    return pixels;
 }
 
-Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+void Window::UpdateScreen(Screen& screen) const {
+    const glm::ivec2 picture(PictureSizeIn(PixelSize()));
+    screen.Resize(picture.x, picture.y);
+}
+
+Vec2 Window::MouseToScreenPoint(Vec2 windowPoint) const {
     glm::ivec2 points;
-    glm::ivec2 pixels;
     SDL_GetWindowSize(_window, &points.x, &points.y);
-    SDL_GetWindowSizeInPixels(_window, &pixels.x, &pixels.y);
-    const Vec2 fraction = windowPoint / glm::max(Vec2(points), 1.f);
-    return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels);
+    return TouchToScreenPoint(windowPoint / glm::max(Vec2(points), 1.f));
+}
+
+Vec2 Window::TouchToScreenPoint(Vec2 fraction) const {
+    const Vec2 window = PixelSize();
+    return Vec2(fraction.x, 1 - fraction.y) * window - (window - PictureSizeIn(window)) / 2.f;
 }
 
 }  // namespace tumbleyard

@@ -21,14 +21,19 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Gives `screen` the window's size in real pixels. Cheap enough for every frame.
+    // Gives `screen` the picture's size in real pixels. That is the window's, unless the window is too narrow or too
+    // wide for the scenes: then the picture lies in its middle, between two bars. Cheap enough for every frame.
     void UpdateScreen(Screen& screen) const;
-    // From the coordinates of mouse events to pixels from the bottom left.
-    Vec2 ToScreenPoint(Vec2 windowPoint) const;
+    // To pixels from the picture's bottom left: from the coordinates of mouse events, and from those of touches, which
+    // are fractions of the window.
+    Vec2 MouseToScreenPoint(Vec2 windowPoint) const;
+    Vec2 TouchToScreenPoint(Vec2 fraction) const;
 
     SDL_Window* Handle() const { return _window; }
 
 private:
+    Vec2 PixelSize() const;
+
     SDL_Window* _window = nullptr;
 };
 
