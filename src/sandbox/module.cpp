@@ -23,7 +23,10 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterCompositionTypes(types);
     RegisterFlowTypes(types);
     RegisterLibraryTypes(types);
+    RegisterMenuTypes(types);
+    RegisterProgressTypes(types);
     RegisterSpawningTypes(types);
+    RegisterUnlockTypes(types);
 }
 
 }  // namespace tumbleyard::Sandbox

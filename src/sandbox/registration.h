@@ -28,6 +28,9 @@ void RegisterCameraTypes(TypeRegistry& types);
 void RegisterCompositionTypes(TypeRegistry& types);
 void RegisterFlowTypes(TypeRegistry& types);
 void RegisterLibraryTypes(TypeRegistry& types);
+void RegisterMenuTypes(TypeRegistry& types);
+void RegisterProgressTypes(TypeRegistry& types);
 void RegisterSpawningTypes(TypeRegistry& types);
+void RegisterUnlockTypes(TypeRegistry& types);
 
 }  // namespace tumbleyard::Sandbox

@@ -9,6 +9,10 @@ void LinkLockPanel::Describe(Fields& fields) {
     fields.Operation("Push", &LinkLockPanel::Push);
 }
 
+void LinkLockPanel::Construct(LinkService& linkService) {
+    _linkService = linkService;
+}
+
 void LinkLockPanel::Initialize() {
     if (_linkService->GetLockPanelState(LockType)) {
         Activate();

@@ -12,7 +12,7 @@ class LinkService;
 class LinkLockPanel : public Component, public IInitializable, public IActivable {
 public:
     void Describe(Fields& fields) override;
-    void Construct(LinkService& linkService) { _linkService = linkService; }
+    void Construct(LinkService& linkService);
 
     // Shows or hides the panel by the lock's state; set LockType first.
     void Initialize() override;

@@ -2,6 +2,7 @@
 
 #include "platform/content/fields.h"
 #include "platform/physics/shape.h"
+#include "platform/render/shapes/polygon_renderer.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tumbleyard {
@@ -67,7 +68,7 @@ bool CapsuleCollider::AddShapes(std::vector<Shape>& shapes) const {
 
 void PathCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields.Required("points", _points);
+    fields.Optional("points", _points);
 }
 
 void PathCollider::SetPoints(std::vector<Vec2> points) {
@@ -76,7 +77,8 @@ void PathCollider::SetPoints(std::vector<Vec2> points) {
 }
 
 bool PolygonCollider::AddShapes(std::vector<Shape>& shapes) const {
-    return SplitIntoConvex(Points(), shapes);
+    const PolygonRenderer* picture = Points().empty() ? GetObject().Find<PolygonRenderer>() : nullptr;
+    return SplitIntoConvex(picture ? picture->Points() : Points(), shapes);
 }
 
 bool EdgeCollider::AddShapes(std::vector<Shape>& shapes) const {

@@ -57,7 +57,8 @@ private:
     std::vector<Vec2> _points;
 };
 
-// A filled outline of any number of points, which may be concave but must not cross itself.
+// A filled outline of any number of points, which may be concave but must not cross itself. Without points it takes
+// those of its object's PolygonRenderer.
 class PolygonCollider final : public PathCollider {
     bool AddShapes(std::vector<Shape>& shapes) const override;
 };

@@ -1,5 +1,7 @@
 #include "platform/services/translations.h"
 
+#include <fmt/core.h>
+
 #include "platform/content/fields.h"
 
 namespace tumbleyard {
@@ -50,6 +52,10 @@ const std::string* Translations::Find(std::string_view token) const {
 std::string Translations::Translate(std::string_view token, std::string_view fallback) const {
     const std::string* text = Find(token);
     return text ? *text : std::string(fallback);
+}
+
+std::string Translations::Format(std::string_view text, int number) const {
+    return fmt::format(fmt::runtime(Translate(text)), number);
 }
 
 void LocalizedBehaviour::Describe(Fields& fields) {

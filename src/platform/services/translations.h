@@ -45,6 +45,9 @@ public:
     // Null when the token is unknown, or has no text in the current language.
     const std::string* Find(std::string_view token) const;
     std::string Translate(std::string_view token, std::string_view fallback) const;
+    // These two are for a text that is its own token. Format puts the number in for "{0}".
+    std::string Translate(std::string_view text) const { return Translate(text, text); }
+    std::string Format(std::string_view text, int number) const;
 
     Event<> OnLanguageChanged;
 

@@ -12,6 +12,15 @@ void TranslatedText::Describe(Fields& fields) {
         "token", [this] { return GetObject().Find<Text>() != nullptr; }, "needs a Text on the same object");
 }
 
+void TranslatedText::Awake() {
+    if (Token().empty()) Show(GetObject().Get<Text>().GetText());
+}
+
+void TranslatedText::Show(const std::string& text) {
+    _fallback = text;
+    SetToken(text);
+}
+
 void TranslatedText::UpdateTranslation(const std::string* translation) {
     Text& text = GetObject().Get<Text>();
     if (!_fallback) _fallback = text.GetText();

@@ -8,10 +8,14 @@ namespace tumbleyard {
 
 // Keeps the Text on its object in the current language.
 //
-// Fields: token, fallback (shown where there is no translation; the text as authored when left out).
+// Fields: token, fallback (shown where there is no translation). Each is the text as authored when left out.
 class TranslatedText : public LocalizedBehaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+
+    // Changes to a text that is its own token.
+    void Show(const std::string& text);
     void UpdateTranslation(const std::string* translation) override;
 
 private:

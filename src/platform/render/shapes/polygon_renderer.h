@@ -23,6 +23,8 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
 
+    const std::vector<Vec2>& Points() const { return _points; }
+
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
 

@@ -2,37 +2,101 @@
 
 #include "platform/camera/virtual_camera.h"
 #include "platform/content/fields.h"
+#include "platform/inject/signal_bus.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/ui/joystick.h"
 #include "sandbox/shell/camera/camera_config.h"
 #include "sandbox/shell/camera/camera_converter.h"
+#include "sandbox/shell/progress/data_loader.h"
+#include "sandbox/simulation/contracts/signals.h"
+#include "sandbox/simulation/controls/control_buttons_handler.h"
 
 namespace tumbleyard::Sandbox {
+
+namespace {
+
+// Pixels by which two fingers have come closer in this frame.
+float PinchOf(const Touch& first, const Touch& second) {
+    return Distance(first.position - first.delta, second.position - second.delta) - Distance(first.position, second.position);
+}
+
+bool IsPressed(const Joystick* joystick) {
+    return joystick && joystick->IsPressed();
+}
+
+}  // namespace
 
 void CameraController::Describe(Fields& fields) {
     fields.Required("virtualCamera", _virtualCamera);
     fields.Required("defaultConfig", _defaultConfig);
+    fields.Optional("mouseZoomSpeed", _mouseZoomSpeed);
+    fields.Optional("touchZoomSpeed", _touchZoomSpeed);
+    fields.Optional("moveSpeed", _moveSpeed);
+    fields.Optional("moveSensitive", _moveSensitive);
     fields.Optional("horizontalOffsetSpeed", _horizontalOffsetSpeed);
     fields.Optional("screenXOffset", _screenXOffset);
+    fields.Optional("screenYOffset", _screenYOffset);
 }
 
-void CameraController::Construct(CameraConverter& cameraConverter) {
+void CameraController::Construct(IDragService& dragService, CameraConverter& cameraConverter, ControlButtonsHandler& controlButtonsHandler,
+                   DataLoader& dataLoader, SignalBus& signalBus) {
+    _dragService = dragService;
     _cameraConverter = cameraConverter;
+    _controlButtonsHandler = controlButtonsHandler;
+    _dataLoader = &dataLoader;
+    _signalBus = &signalBus;
 }
 
 void CameraController::Start() {
-    _zoom = _virtualCamera->Size();
-    SetUpDefaultConfig();
+    _signalBus->Subscribe<SaveSignal>(this, &CameraController::Save);
+    // The menu keeps this component off, so a location that starts in a vehicle may have come first.
+    if (!_currentCameraConfig) SetUpDefaultConfig();
 }
 
 void CameraController::LateUpdate() {
-    _horizontalOffset = Clamp(_horizontalOffset + _horizontalDirection * _horizontalOffsetSpeed * Time().Delta(),
-                              _screenXOffset.x, _screenXOffset.y);
+    if (_autoZoomEnabled) {
+        AutoZoom();
+    } else {
+        ZoomByInput(Use<Input>());
+        if (_canMove) PanByInput(Use<Input>());
+    }
+    _horizontalOffset = Clamp(_horizontalOffset + _horizontalDirection * _horizontalOffsetSpeed * Time().Delta(), _screenXOffset.x, _screenXOffset.y);
     _virtualCamera->GetFraming().screen.x = _horizontalOffset + 0.5f;
 }
 
 float CameraController::CurrentZoom() const {
     return _cameraConverter->MainCamera().Size();
+}
+
+void CameraController::SetZoomBorder(Vec2 bounds) {
+    _zoomMinBound = bounds.x;
+    _zoomMaxBound = bounds.y;
+}
+
+void CameraController::SetZoom(float zoom) {
+    _zoom = std::max(_zoomMinBound, std::min(zoom, _zoomMaxBound));
+    _virtualCamera->SetSize(_zoom);
+    FrameFor(_zoom, _zoomMinBound, _zoomMaxBound);
+}
+
+void CameraController::TryLoadZoom(float alternative) {
+    const float saved = _dataLoader->GetSnapshot().CameraData.Zoom;
+    SetZoom(saved > 0 ? saved : alternative);
+}
+
+void CameraController::SetUpBorders(Vec2 vertical, Vec2 horizontal) {
+    _verticalBorder = vertical;
+    _horizontalBorder = horizontal;
+}
+
+void CameraController::EnableMovement() {
+    if (!_followTarget) _canMove = true;
+}
+
+void CameraController::DisableMovement() {
+    if (!_followTarget) _canMove = false;
 }
 
 void CameraController::SetUpCameraConfig(const CameraConfig& config, Rigidbody* body) {
@@ -50,6 +114,7 @@ void CameraController::SetUpDefaultConfig() {
 
 void CameraController::BeginFollowTarget(Object& target) {
     _canMove = false;
+    _isMove = false;
     _followTarget = target;
     _virtualCamera->SetFollow(&target);
 }
@@ -59,6 +124,60 @@ void CameraController::StopFollowTarget() {
     _virtualCamera->SetFollow(nullptr);
     _canMove = true;
     _horizontalDirection = 0;
+}
+
+void CameraController::AutoZoom() {
+    if (!_targetBody) return;
+    const Vec2 speeds = _currentCameraConfig->VelocityToZoom;
+    const Vec2 sizes = _currentCameraConfig->OrthographicSize;
+    const float speed = Clamp(Length(_targetBody->Velocity()), speeds.x, speeds.y);
+    const float target = Lerp(sizes.x, sizes.y, InverseLerp(0, speeds.y, speed));
+    _autoZoom = Lerp(_autoZoom, target, _currentCameraConfig->ZoomSpeed * Time().Delta());
+    _virtualCamera->SetSize(_autoZoom);
+    FrameFor(target, sizes.x, sizes.y);
+}
+
+void CameraController::ZoomByInput(const Input& input) {
+    if (AreFingersBusy()) return;
+    float shrink = 0;
+    if (input.TouchCount() == 2) {
+        shrink = PinchOf(input.Touches()[0], input.Touches()[1]) * _touchZoomSpeed;
+    } else if (input.Wheel() != 0 && !_cameraConverter->IsPointerOverUIObject()) {
+        shrink = input.WheelAxis() * _mouseZoomSpeed;
+    } else {
+        return;
+    }
+    SetZoom(_virtualCamera->Size() - shrink);
+    OnChangeZoom.Raise();
+}
+
+void CameraController::PanByInput(const Input& input) {
+    // The finger that is left after a pinch is far from where it came down, and would make the view jump.
+    if (input.TouchCount() == 2 || input.PointerUp()) _isMove = false;
+    if (input.TouchCount() == 2 || !input.PointerHeld() || _cameraConverter->IsPointerOverUIObject()) return;
+
+    Object& camera = _virtualCamera->GetObject();
+    if (input.PointerDown()) {
+        _lastPosition = input.PointerPosition();
+        _startCameraPosition = camera.Position();
+        _isMove = true;
+    }
+    if (!_isMove) return;
+    const Vec2 target = _startCameraPosition + _moveSensitive * _virtualCamera->Size() * (input.PointerPosition() - _lastPosition);
+    const Vec2 moved = Lerp(camera.Position(), target, Time().Delta() * _moveSpeed);
+    camera.SetPosition({Clamp(moved.x, _horizontalBorder.x, _horizontalBorder.y), Clamp(moved.y, _verticalBorder.x, _verticalBorder.y)});
+}
+
+bool CameraController::AreFingersBusy() const {
+    return _dragService->IsHolding() || IsPressed(_controlButtonsHandler->GetJoystick()) || IsPressed(_controlButtonsHandler->AimJoystick());
+}
+
+void CameraController::FrameFor(float size, float smallest, float largest) {
+    _virtualCamera->GetFraming().screen.y = Lerp(_screenYOffset.x, _screenYOffset.y, InverseLerp(smallest, largest, size));
+}
+
+void CameraController::Save() {
+    _dataLoader->SaveZoom(_zoom);
 }
 
 }  // namespace tumbleyard::Sandbox

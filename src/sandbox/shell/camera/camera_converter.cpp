@@ -2,6 +2,7 @@
 
 #include "platform/content/fields.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui.h"
 
 namespace tumbleyard::Sandbox {
 
@@ -11,6 +12,10 @@ void CameraConverter::Describe(Fields& fields) {
 
 Vec2 CameraConverter::ScreenToWorldPoint(Vec2 screenPoint) const {
     return _mainCamera->ScreenToWorldPoint(screenPoint);
+}
+
+bool CameraConverter::IsPointerOverUIObject() const {
+    return Use<Ui>().IsPointerOverUi();
 }
 
 }  // namespace tumbleyard::Sandbox

@@ -19,6 +19,7 @@ public:
     Vec2 GetDifference(Vec2 screenPoint, Vec2 worldPoint) const { return ScreenToWorldPoint(screenPoint) - worldPoint; }
     // Between two screen points, in world units.
     float GetDistance(Vec2 a, Vec2 b) const { return Distance(ScreenToWorldPoint(a), ScreenToWorldPoint(b)); }
+    bool IsPointerOverUIObject() const;
 
 private:
     Ref<Camera> _mainCamera;

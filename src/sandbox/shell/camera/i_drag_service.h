@@ -22,6 +22,8 @@ public:
 // The service through which a finger drags and taps things in the world.
 class IDragService : public IToggleService {
 public:
+    // For a whole location: while it is unavailable, enabling it has no effect.
+    virtual void SetAvailable(bool available) = 0;
     virtual bool IsHolding() const = 0;
     // What lies under a screen point; valid until the next cast.
     virtual std::span<const Hit> GetRaycastObjects(Vec2 point) = 0;

@@ -2,16 +2,35 @@
 
 #include "platform/content/fields.h"
 #include "platform/inject/signal_bus.h"
-#include "sandbox/registration.h"
+#include "platform/tween/tweens.h"
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/shell/camera/camera_converter.h"
-#include "sandbox/shell/composition/bootstrap.h"
+#include "sandbox/shell/camera/drag_and_drop.h"
+#include "sandbox/shell/flow/flow_signals.h"
+#include "sandbox/shell/flow/level_meta.h"
+#include "sandbox/shell/flow/level_set_up.h"
+#include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/flow/reload_buttons.h"
 #include "sandbox/shell/flow/reloader.h"
 #include "sandbox/shell/flow/revive_system.h"
+#include "sandbox/shell/flow/tutorial_system.h"
+#include "sandbox/shell/library/sandbox_window.h"
+#include "sandbox/shell/menu/main_menu_ui.h"
+#include "sandbox/shell/menu/settings.h"
+#include "sandbox/shell/progress/data_loader.h"
+#include "sandbox/shell/progress/game_balance.h"
+#include "sandbox/shell/progress/game_param_factory.h"
+#include "sandbox/shell/progress/player_level_system.h"
+#include "sandbox/shell/spawning/hand.h"
+#include "sandbox/shell/spawning/library_game_objects.h"
 #include "sandbox/shell/spawning/pool.h"
 #include "sandbox/shell/spawning/pool_hub.h"
 #include "sandbox/shell/spawning/spawn_objects.h"
+#include "sandbox/shell/unlocks/object_access.h"
+#include "sandbox/shell/unlocks/unlock_item_window.h"
+#include "sandbox/shell/unlocks/user_profile_ui.h"
 #include "sandbox/simulation/ai/ai_enemy_mark.h"
+#include "sandbox/simulation/audio/audio_system.h"
 #include "sandbox/simulation/contracts/di_container_ref.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/controls/control_buttons_handler.h"
@@ -26,27 +45,53 @@ void DIContainerInstaller::InstallBindings(Container& container) {
 }
 
 void ServiceInstaller::Describe(Fields& fields) {
+    fields.Required("locationLoader", _locationLoader);
+    fields.Required("dragAndDrop", _dragAndDrop);
     fields.Required("cameraController", _cameraController);
     fields.Required("cameraConverter", _cameraConverter);
+    fields.Required("libraryGameObjects", _libraryGameObjects);
+    fields.Required("hand", _hand);
     fields.Required("controlButtonsHandler", _controlButtonsHandler);
+    fields.Required("levelSetUp", _levelSetUp);
+    fields.Required("audioSystem", _audioSystem);
     fields.Required("spawnObjects", _spawnObjects);
     fields.Required("pool", _pool);
-    fields.Required("poolHub", _poolHub);
     fields.Required("reviveSystem", _reviveSystem);
-    fields.Required("audioSystem", _audioSystem);
+    fields.Required("tutorialSystem", _tutorialSystem);
+    fields.Required("poolHub", _poolHub);
+    fields.Required("gameParamFactory", _gameParamFactory);
+    fields.Required("generalData", _generalData);
+    fields.Required("objectAccess", _objectAccess);
 }
 
 void ServiceInstaller::InstallBindings(Container& container) {
+    container.Bind(*_locationLoader);
+    container.BindAs<IDragService>(*_dragAndDrop);
     container.Bind(*_cameraController);
     container.Bind(*_cameraConverter);
+    container.Bind(*_libraryGameObjects);
+    container.Bind(*_hand);
     container.Bind(*_controlButtonsHandler);
+    container.Bind(*_levelSetUp);
     container.Bind(*_audioSystem);
     container.Bind(*_spawnObjects);
     container.Bind(*_pool);
     container.Bind(*_reviveSystem);
+    container.Bind(*_tutorialSystem);
     container.Bind(*_poolHub);
+    container.Bind(*_gameParamFactory);
+    container.Bind(*_generalData);
+    container.Bind(*_objectAccess);
     container.BindNew<EntitiesToggleService>();
     container.BindNew<AIEnemyHasher>();
+    container.BindNew<DataLoader>();
+    container.BindNew<PlayerLevelSystem>();
+    container.BindNew<LevelMeta>();
+}
+
+void ServiceInstaller::OnDestroy() {
+    Use<Tweens>().KillAll();
+    if (DIContainerRef::HasContainer()) DIContainerRef::GetContainer().UnbindAll();
 }
 
 void SignalInstaller::InstallBindings(Container& container) {
@@ -58,6 +103,8 @@ void SignalInstaller::InstallBindings(Container& container) {
     bus.Declare<CheckPointSignal>();
     bus.Declare<ReviveVehicleSignal>();
     bus.Declare<SaveSignal>();
+    bus.Declare<CompleteLevelSignal>();
+    bus.Declare<ReviveSignal>();
 }
 
 void UIInstaller::Describe(Fields& fields) {
@@ -65,7 +112,14 @@ void UIInstaller::Describe(Fields& fields) {
     fields.Required("exitVehicleButton", _exitVehicleButton);
     fields.Required("dropWeaponButton", _dropWeaponButton);
     fields.Required("jumpButton", _jumpButton);
+    fields.Required("restartButton", _restartButton);
     fields.Required("vehicleRotationInput", _vehicleRotationInput);
+    fields.Required("settingButton", _settingButton);
+    fields.Required("mainMenuUI", _mainMenuUI);
+    fields.Required("sandboxWindow", _sandboxWindow);
+    fields.Required("unlockItemWindow", _unlockItemWindow);
+    fields.Required("userProfile", _userProfile);
+    fields.Required("settingWindow", _settingWindow);
 }
 
 void UIInstaller::InstallBindings(Container& container) {
@@ -73,16 +127,18 @@ void UIInstaller::InstallBindings(Container& container) {
     container.Bind(*_exitVehicleButton);
     container.Bind(*_dropWeaponButton);
     container.Bind(*_jumpButton);
+    container.Bind(*_restartButton);
     container.Bind(*_vehicleRotationInput);
+    container.Bind(*_settingButton);
+    container.Bind(*_mainMenuUI);
+    container.Bind(*_sandboxWindow);
+    container.Bind(*_unlockItemWindow);
+    container.Bind(*_userProfile);
+    container.Bind(*_settingWindow);
 }
 
 void DontDestroyInstaller::InstallBindings(Container& container) {
     container.BindNew<Reloader>();
-}
-
-void RegisterCompositionTypes(TypeRegistry& types) {
-    types.Add<DIContainerInstaller, ServiceInstaller, SignalInstaller, UIInstaller, DontDestroyInstaller>();
-    types.Add<Bootstrap>();
 }
 
 }  // namespace tumbleyard::Sandbox

@@ -8,14 +8,30 @@ class AudioSystem;
 class CameraController;
 class CameraConverter;
 class ControlButtonsHandler;
+class DragAndDrop;
 class DropWeaponButton;
 class ExitCharacterButton;
 class ExitVehicleButton;
+class GameParamFactory;
+class GeneralDataHandler;
+class Hand;
 class JumpButton;
+class LevelSetUp;
+class LibraryGameObjects;
+class LocationLoader;
+class MainMenuUI;
+class ObjectAccess;
 class Pool;
 class PoolHub;
+class RestartButton;
 class ReviveSystem;
+class SandboxWindow;
+class SettingButton;
+class SettingWindow;
 class SpawnObjects;
+class TutorialSystem;
+class UnlockItemWindow;
+class UserProfileUI;
 class VehicleRotationInput;
 
 // Publishes the scene's container in DIContainerRef.
@@ -29,16 +45,26 @@ class ServiceInstaller : public Installer {
 public:
     void Describe(Fields& fields) override;
     void InstallBindings(Container& container) override;
+    void OnDestroy() override;
 
 private:
+    Ref<LocationLoader> _locationLoader;
+    Ref<DragAndDrop> _dragAndDrop;
     Ref<CameraController> _cameraController;
     Ref<CameraConverter> _cameraConverter;
+    Ref<LibraryGameObjects> _libraryGameObjects;
+    Ref<Hand> _hand;
     Ref<ControlButtonsHandler> _controlButtonsHandler;
+    Ref<LevelSetUp> _levelSetUp;
+    Ref<AudioSystem> _audioSystem;
     Ref<SpawnObjects> _spawnObjects;
     Ref<Pool> _pool;
-    Ref<PoolHub> _poolHub;
     Ref<ReviveSystem> _reviveSystem;
-    Ref<AudioSystem> _audioSystem;
+    Ref<TutorialSystem> _tutorialSystem;
+    Ref<PoolHub> _poolHub;
+    Ref<GameParamFactory> _gameParamFactory;
+    Ref<GeneralDataHandler> _generalData;
+    Ref<ObjectAccess> _objectAccess;
 };
 
 // Binds the signal bus and declares its signals.
@@ -58,7 +84,14 @@ private:
     Ref<ExitVehicleButton> _exitVehicleButton;
     Ref<DropWeaponButton> _dropWeaponButton;
     Ref<JumpButton> _jumpButton;
+    Ref<RestartButton> _restartButton;
     Ref<VehicleRotationInput> _vehicleRotationInput;
+    Ref<SettingButton> _settingButton;
+    Ref<MainMenuUI> _mainMenuUI;
+    Ref<SandboxWindow> _sandboxWindow;
+    Ref<UnlockItemWindow> _unlockItemWindow;
+    Ref<UserProfileUI> _userProfile;
+    Ref<SettingWindow> _settingWindow;
 };
 
 // Binds what must outlast a reload of the scene; it belongs in the project's context.

@@ -1,39 +1,73 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <unordered_map>
 
 #include "platform/scene/component.h"
+#include "sandbox/simulation/contracts/enums.h"
 
 namespace tumbleyard::Sandbox {
 
+class BaseCharacter;
+class PickableWeapon;
+
 enum class ObjectsType { Blood, Particle, Environment, Character, Weapon, Vehicle };
 
-// The registry of what has been spawned. A category holds one more than its cap, and then drops its oldest.
+// The registry of what has been spawned. A category holds one more than its cap. Past that, a new unit or weapon stays
+// unregistered, and anything else pushes out and destroys the oldest of its kind.
 //
-// Fields: maxEnvironment, maxParticles.
+// Fields: maxWeapons, maxEnvironment, maxVehicle, maxCharacters, maxBloodObjects, maxParticles.
 class Pool : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void AddEnvironmentObjectInPool(Object& object);
-    void AddParticleInPool(Object& object);
+    void AddBloodInPool(Object& object) { AddEvicting(object, ObjectsType::Blood); }
+    void AddParticleInPool(Object& object) { AddEvicting(object, ObjectsType::Particle); }
+    void AddEnvironmentObjectInPool(Object& object) { AddEvicting(object, ObjectsType::Environment); }
+    void AddVehicleObjectInPool(Object& object) { AddEvicting(object, ObjectsType::Vehicle); }
+    void AddItemInPool(BaseCharacter& character);
+    void AddItemInPool(PickableWeapon& weapon);
+    // What has been destroyed by other means counts until it is cleared or pushed out.
+    int CountOf(ObjectsType type) const;
+
+    // Destroys the object, registered or not.
+    void RemoveObject(Object& object, bool removeFromQueue);
+    void DeleteObject(Object& object) { RemoveObject(object, true); }
+    void RemoveFromQueue(ObjectsType type, int identity);
+
+    void ClearUnits();
+    void ClearWeapons() { Clear(ObjectsType::Weapon); }
+    void ClearEnvironment() { Clear(ObjectsType::Environment); }
+    void ClearVehicleObjects() { Clear(ObjectsType::Vehicle); }
+    void ClearWeaponsByType(ChooseType kind);
+    void ClearAllFromChoose(ChooseType type);
+    void ClearAll();
+
+    Event<> OnChangeUnits;
 
 private:
-    // The identity outlasts the object.
+    // The identity, and a weapon's kind, outlast the object.
     struct Entry {
         int identity;
         Ref<Object> object;
+        ChooseType kind;
     };
-    using Queue = std::deque<Entry>;
+    struct Category {
+        bool IsFull() const { return std::ssize(oldestFirst) > cap; }
 
-    void Register(Object& object, ObjectsType type, Queue& queue, int cap);
+        std::deque<Entry> oldestFirst;
+        int cap = 30;
+    };
 
-    Queue _particleObjects;
-    Queue _environmentObjects;
+    Category& CategoryOf(ObjectsType type) { return _categories[static_cast<size_t>(type)]; }
+    void Add(Object& object, ObjectsType type, ChooseType kind = {});
+    void AddEvicting(Object& object, ObjectsType type);
+    void Discard(const Entry& entry);
+    void Clear(ObjectsType type);
+
+    std::array<Category, static_cast<size_t>(ObjectsType::Vehicle) + 1> _categories;
     std::unordered_map<int, ObjectsType> _allObjects;
-    int _maxEnvironment = 60;
-    int _maxParticles = 30;
 };
 
 }  // namespace tumbleyard::Sandbox
