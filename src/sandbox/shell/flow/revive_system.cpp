@@ -6,6 +6,8 @@
 #include "sandbox/shell/flow/flow_signals.h"
 #include "sandbox/simulation/character/base_character.h"
 #include "sandbox/simulation/contracts/di_container_ref.h"
+#include "sandbox/simulation/player/controll_interlayer.h"
+#include "sandbox/simulation/vehicles/base_vehicle_logic.h"
 
 namespace tumbleyard::Sandbox {
 
@@ -37,7 +39,11 @@ void ReviveSystem::Respawn() {
     const Placement placement{.position = point + Vec2(0, UP_POSITION), .rotation = 0.f};
 
     if (_player) _player->DestroyNow();
-    container.Instantiate(_prefab.Root(), placement);
+    container.Instantiate(_prefab.Root(), placement).FindInChildren<ControllInterlayer>()->StartControll();
+    if (_vehiclePrefab) {
+        if (_lastVehicle) _lastVehicle->GetObject().DestroyNow();
+        _lastVehicle = container.Instantiate(_vehiclePrefab, placement);
+    }
     _signalBus->Fire<ReviveSignal>();
 }
 

@@ -11,6 +11,7 @@
 #include "sandbox/shell/spawning/spawn_objects.h"
 #include "sandbox/simulation/catalogue/catalogue_data.h"
 #include "sandbox/simulation/character/character.h"
+#include "sandbox/simulation/player/playable_character_mark.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
 
 namespace tumbleyard::Sandbox {
@@ -44,11 +45,20 @@ void Hand::RemoveLastDate() {
     _currentData = nullptr;
 }
 
-void Hand::SpawnAt(Vec2, Vec2 worldPoint) {
+void Hand::SpawnAt(Vec2 pointer, Vec2 worldPoint) {
     const Object* created = _spawnObjects->CreatingGameObjectFromLibrary(_currentType, _currentData->Id);
     if (!created) return;
     if (_spawnEffect) _spawnObjects->CreateParticle(_spawnEffect, worldPoint);
     OnSpawnObject.Raise();
+
+    auto* weapon = created->Find<PickableWeapon>();
+    if (!weapon) return;
+    for (const Hit& hit : _dragService->GetRaycastObjects(pointer)) {
+        if (const auto* mark = hit.collider->GetObject().Find<PlayableCharacterMark>()) {
+            StartRoutine(HandOver(mark->GetCharacter(), weapon));
+            return;
+        }
+    }
 }
 
 Routine Hand::HandOver(Ref<BaseCharacter> character, Ref<PickableWeapon> weapon) {
