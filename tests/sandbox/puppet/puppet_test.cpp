@@ -2,6 +2,7 @@
 
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
+#include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/simulation/character/character_animator.h"
 #include "sandbox/simulation/puppet/puppet_master_2d.h"
 #include "sandbox/simulation/puppet/puppet_rotator.h"
@@ -52,6 +53,9 @@ protected:
         });
     }
     CharacterBone& Grab(CharacterBoneType type) {
+        // The test drags the very bone it names, so the finger must neither pick another nor pan.
+        player.Service<IDragService>().DisableService();
+        player.Service<CameraController>().DisableMovement();
         CharacterBone& bone = *puppet->FindBone(type);
         player.Press(bone);
         EXPECT_TRUE(bone.TryBeginDrag(bone.GetObject().Position()));

@@ -19,7 +19,8 @@ namespace {
 
 // Pixels by which two fingers have come closer in this frame.
 float PinchOf(const Touch& first, const Touch& second) {
-    return Distance(first.position - first.delta, second.position - second.delta) - Distance(first.position, second.position);
+    return Distance(first.position - first.delta, second.position - second.delta) -
+           Distance(first.position, second.position);
 }
 
 bool IsPressed(const Joystick* joystick) {
@@ -40,8 +41,9 @@ void CameraController::Describe(Fields& fields) {
     fields.Optional("screenYOffset", _screenYOffset);
 }
 
-void CameraController::Construct(IDragService& dragService, CameraConverter& cameraConverter, ControlButtonsHandler& controlButtonsHandler,
-                   DataLoader& dataLoader, SignalBus& signalBus) {
+void CameraController::Construct(IDragService& dragService, CameraConverter& cameraConverter,
+                                 ControlButtonsHandler& controlButtonsHandler, DataLoader& dataLoader,
+                                 SignalBus& signalBus) {
     _dragService = dragService;
     _cameraConverter = cameraConverter;
     _controlButtonsHandler = controlButtonsHandler;
@@ -62,7 +64,8 @@ void CameraController::LateUpdate() {
         ZoomByInput(Use<Input>());
         if (_canMove) PanByInput(Use<Input>());
     }
-    _horizontalOffset = Clamp(_horizontalOffset + _horizontalDirection * _horizontalOffsetSpeed * Time().Delta(), _screenXOffset.x, _screenXOffset.y);
+    _horizontalOffset = Clamp(_horizontalOffset + _horizontalDirection * _horizontalOffsetSpeed * Time().Delta(),
+                              _screenXOffset.x, _screenXOffset.y);
     _virtualCamera->GetFraming().screen.x = _horizontalOffset + 0.5f;
 }
 
@@ -163,17 +166,21 @@ void CameraController::PanByInput(const Input& input) {
         _isMove = true;
     }
     if (!_isMove) return;
-    const Vec2 target = _startCameraPosition + _moveSensitive * _virtualCamera->Size() * (input.PointerPosition() - _lastPosition);
+    const Vec2 target =
+        _startCameraPosition + _moveSensitive * _virtualCamera->Size() * (input.PointerPosition() - _lastPosition);
     const Vec2 moved = Lerp(camera.Position(), target, Time().Delta() * _moveSpeed);
-    camera.SetPosition({Clamp(moved.x, _horizontalBorder.x, _horizontalBorder.y), Clamp(moved.y, _verticalBorder.x, _verticalBorder.y)});
+    camera.SetPosition({Clamp(moved.x, _horizontalBorder.x, _horizontalBorder.y),
+                        Clamp(moved.y, _verticalBorder.x, _verticalBorder.y)});
 }
 
 bool CameraController::AreFingersBusy() const {
-    return _dragService->IsHolding() || IsPressed(_controlButtonsHandler->GetJoystick()) || IsPressed(_controlButtonsHandler->AimJoystick());
+    return _dragService->IsHolding() || IsPressed(_controlButtonsHandler->GetJoystick()) ||
+           IsPressed(_controlButtonsHandler->AimJoystick());
 }
 
 void CameraController::FrameFor(float size, float smallest, float largest) {
-    _virtualCamera->GetFraming().screen.y = Lerp(_screenYOffset.x, _screenYOffset.y, InverseLerp(smallest, largest, size));
+    _virtualCamera->GetFraming().screen.y =
+        Lerp(_screenYOffset.x, _screenYOffset.y, InverseLerp(smallest, largest, size));
 }
 
 void CameraController::Save() {

@@ -19,15 +19,15 @@ class DataLoader;
 
 // Decides what the scene's camera follows and how much it shows, and lets the player pan and zoom it.
 //
-// Fields: virtualCamera, defaultConfig, mouseZoomSpeed (15), touchZoomSpeed (0.02; negative makes spreading fingers zoom
-// in), moveSpeed (30), moveSensitive (-0.002), horizontalOffsetSpeed (3), screenXOffset (how far off the middle of the
-// screen the followed target may drift, to the left and to the right), screenYOffset (its height on the screen in the
-// smallest and in the largest view).
+// Fields: virtualCamera, defaultConfig, mouseZoomSpeed (15), touchZoomSpeed (0.02; negative makes spreading fingers
+// zoom in), moveSpeed (30), moveSensitive (-0.002), horizontalOffsetSpeed (3), screenXOffset (how far off the middle of
+// the screen the followed target may drift, to the left and to the right), screenYOffset (its height on the screen in
+// the smallest and in the largest view).
 class CameraController : public Component, public IToggleService {
 public:
     void Describe(Fields& fields) override;
-    void Construct(IDragService& dragService, CameraConverter& cameraConverter, ControlButtonsHandler& controlButtonsHandler,
-                   DataLoader& dataLoader, SignalBus& signalBus);
+    void Construct(IDragService& dragService, CameraConverter& cameraConverter,
+                   ControlButtonsHandler& controlButtonsHandler, DataLoader& dataLoader, SignalBus& signalBus);
     void Start() override;
     void LateUpdate() override;
 

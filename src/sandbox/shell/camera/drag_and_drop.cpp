@@ -27,7 +27,8 @@ IDragAndDrop* DraggableOf(const Collider& collider) {
 
 }  // namespace
 
-void DragAndDrop::Construct(CameraController& cameraController, CameraConverter& cameraConverter, SpawnObjects& spawnObjects, Hand& hand) {
+void DragAndDrop::Construct(CameraController& cameraController, CameraConverter& cameraConverter,
+                            SpawnObjects& spawnObjects, Hand& hand) {
     _cameraController = cameraController;
     _cameraConverter = cameraConverter;
     _spawnObjects = spawnObjects;
@@ -74,20 +75,24 @@ void DragAndDrop::FingerDown(Vec2 position) {
 void DragAndDrop::FingerHold(Vec2 position) {
     if (!_currentItem) return;
     if (!_isHolding && Distance(position, _lastClickPosition) < _minHoldMagnitude) return;
-    _isHolding = (_isHolding || _currentItem->TryBeginDrag(_lastWorldPosition)) && _currentItem && _currentItem->TryDrag();
+    _isHolding =
+        (_isHolding || _currentItem->TryBeginDrag(_lastWorldPosition)) && _currentItem && _currentItem->TryDrag();
     if (!_isHolding) _currentItem = nullptr;
 }
 
 void DragAndDrop::TryClick() {
     const double now = Time().Now();
-    if (now - _spawnObjects->LastCreateObjectTime() < kNoClickAfterCreation || now - _lastClickTime > CLICK_TIME) return;
+    if (now - _spawnObjects->LastCreateObjectTime() < kNoClickAfterCreation || now - _lastClickTime > CLICK_TIME)
+        return;
     const Ref<IDragAndDrop> nearest = NearestOnlyClick();
     if (_currentItem) _currentItem->Click();
     if (nearest) nearest->Click();
 }
 
 IDragAndDrop* DragAndDrop::NearestOnlyClick() const {
-    const auto distanceTo = [this](const IDragAndDrop& item) { return Distance(item.Transform().Position(), _lastWorldPosition); };
+    const auto distanceTo = [this](const IDragAndDrop& item) {
+        return Distance(item.Transform().Position(), _lastWorldPosition);
+    };
     IDragAndDrop* nearest = nullptr;
     for (IDragAndDrop* item : _onlyClick)
         if (item && (!nearest || distanceTo(*item) < distanceTo(*nearest))) nearest = item;

@@ -21,7 +21,8 @@ public:
     // Seconds within which a release counts as a click.
     static constexpr float CLICK_TIME = 0.25f;
 
-    void Construct(CameraController& cameraController, CameraConverter& cameraConverter, SpawnObjects& spawnObjects, Hand& hand);
+    void Construct(CameraController& cameraController, CameraConverter& cameraConverter, SpawnObjects& spawnObjects,
+                   Hand& hand);
     void Update() override;
     void OnDisable() override { LetGo(); }
 

@@ -33,7 +33,8 @@ void AdWindow::Activate() {
     ShowSeconds(_delay);
     Sequence(this)
         .Append(TweenFade(*_canvasGroup, 1, _alphaDuration))
-        .Append(TweenValue(this, _delay, 0, _delay, [this](float seconds) { ShowSeconds(seconds); }).SetEase(Ease::Linear))
+        .Append(
+            TweenValue(this, _delay, 0, _delay, [this](float seconds) { ShowSeconds(seconds); }).SetEase(Ease::Linear))
         .OnComplete(this, &AdWindow::ShowAd);
 }
 

@@ -5,7 +5,8 @@
 
 namespace tumbleyard::Sandbox {
 
-void LevelsAnalyticsService::Construct(Core::SessionProgressService& sessionProgressService, Core::AnalyticService& analyticService) {
+void LevelsAnalyticsService::Construct(Core::SessionProgressService& sessionProgressService,
+                                       Core::AnalyticService& analyticService) {
     _sessionProgressService = &sessionProgressService;
     _analyticService = analyticService;
 }

@@ -23,7 +23,7 @@ int SumOf(const std::vector<RewardConfig>& rewards, ParamType type) {
 }  // namespace
 
 void LevelMeta::Construct(SignalBus& signalBus, DataLoader& dataLoader, LocationLoader& locationLoader,
-                   GameParamFactory& gameParamFactory, PlayerLevelSystem& playerLevelSystem) {
+                          GameParamFactory& gameParamFactory, PlayerLevelSystem& playerLevelSystem) {
     _signalBus = &signalBus;
     _dataLoader = &dataLoader;
     _locationLoader = locationLoader;

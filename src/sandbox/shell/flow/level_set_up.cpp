@@ -28,8 +28,9 @@ void LevelSetUp::Describe(Fields& fields) {
 }
 
 void LevelSetUp::Construct(IDragService& dragService, CameraController& cameraController, AudioSystem& audioSystem,
-                   RestartButton& restartButton, ExitCharacterButton& exitCharacterButton, JumpButton& jumpButton,
-                   ExitVehicleButton& exitVehicleButton, DropWeaponButton& dropWeaponButton, UserProfileUI& userProfileUI) {
+                           RestartButton& restartButton, ExitCharacterButton& exitCharacterButton,
+                           JumpButton& jumpButton, ExitVehicleButton& exitVehicleButton,
+                           DropWeaponButton& dropWeaponButton, UserProfileUI& userProfileUI) {
     _dragService = dragService;
     _cameraController = cameraController;
     _audioSystem = audioSystem;

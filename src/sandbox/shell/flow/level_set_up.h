@@ -25,7 +25,8 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IDragService& dragService, CameraController& cameraController, AudioSystem& audioSystem,
                    RestartButton& restartButton, ExitCharacterButton& exitCharacterButton, JumpButton& jumpButton,
-                   ExitVehicleButton& exitVehicleButton, DropWeaponButton& dropWeaponButton, UserProfileUI& userProfileUI);
+                   ExitVehicleButton& exitVehicleButton, DropWeaponButton& dropWeaponButton,
+                   UserProfileUI& userProfileUI);
 
     void SetupConfig(const LevelConfig& config);
     // The menu's.

@@ -13,7 +13,8 @@ void LocationLoader::Describe(Fields& fields) {
     fields.Optional("currentLocation", _currentLocation);
     fields.Required("locationContainer", _locationContainer);
     fields.Required("levelLists", _levelLists);
-    fields.CheckLoaded("levelLists", [this] { return IdsAreDistinct(); }, "must not give two locations the same id");
+    fields.CheckLoaded(
+        "levelLists", [this] { return IdsAreDistinct(); }, "must not give two locations the same id");
 }
 
 void LocationLoader::Construct(LevelSetUp& levelSetUp) {

@@ -9,7 +9,8 @@
 namespace tumbleyard::Sandbox {
 
 void RegisterFlowTypes(TypeRegistry& types) {
-    types.Add<LevelConfig, LevelList, LevelSetUp, LocationLoader, RestartButton, ReviveSystem, SceneLoader, TutorialSystem>();
+    types.Add<LevelConfig, LevelList, LevelSetUp, LocationLoader, RestartButton, ReviveSystem, SceneLoader,
+              TutorialSystem>();
 }
 
 }  // namespace tumbleyard::Sandbox

@@ -19,7 +19,8 @@ void TutorialSystem::Construct(DataLoader& dataLoader, SignalBus& signalBus) {
 }
 
 void TutorialSystem::Initialize() {
-    _uncompletedTutorials = _dataLoader->GetSnapshot().TutorialData.UncompletedTutorials.value_or(DefaultTutorialSequence);
+    _uncompletedTutorials =
+        _dataLoader->GetSnapshot().TutorialData.UncompletedTutorials.value_or(DefaultTutorialSequence);
     _signalBus->Subscribe<CompleteLevelSignal>(this, &TutorialSystem::OnCompleteLevel);
     _signalBus->Subscribe<SaveSignal>(this, &TutorialSystem::Save);
 }

@@ -62,7 +62,8 @@ void SandboxWindow::Describe(Fields& fields) {
     fields.Required("showCategories", _showCategories);
 }
 
-void SandboxWindow::Construct(LibraryGameObjects& libraryGameObjects, ObjectAccess& objectAccess, Hand& hand, Pool& pool, SpawnObjects& spawnObjects) {
+void SandboxWindow::Construct(LibraryGameObjects& libraryGameObjects, ObjectAccess& objectAccess, Hand& hand,
+                              Pool& pool, SpawnObjects& spawnObjects) {
     _libraryGameObjects = libraryGameObjects;
     _objectAccess = objectAccess;
     _hand = hand;
@@ -117,7 +118,9 @@ void SandboxWindow::ClearInCategory() {
 void SandboxWindow::RedrawCatgory(ChooseType type) {
     const Translations& translations = Use<Translations>();
     const std::string header = translations.Translate(CategoryOf(type).Header);
-    _categoryName->SetText(type == ChooseType::Unit ? fmt::format("{} ({}/{})", header, _spawnObjects->UnitsCount(), _spawnObjects->MaxUnits()) : header);
+    _categoryName->SetText(type == ChooseType::Unit ? fmt::format("{} ({}/{})", header, _spawnObjects->UnitsCount(),
+                                                                  _spawnObjects->MaxUnits())
+                                                    : header);
     _clearCategoryText->SetText(translations.Translate("Clear") + " " + header);
 }
 
@@ -136,7 +139,8 @@ Page& SandboxWindow::PageOf(ChooseType type) {
     Container& container = DIContainerRef::GetContainer();
     Page& page = container.Instantiate(_page, {.parent = _rootPages});
     page.GetObject().SetName(std::string(NameOf(type)));
-    page.Initialize(CategoryOf(type), container.Instantiate(_listForItems, {.parent = _rootListForItems}), std::bind_front(&SandboxWindow::OpenPage, this));
+    page.Initialize(CategoryOf(type), container.Instantiate(_listForItems, {.parent = _rootListForItems}),
+                    std::bind_front(&SandboxWindow::OpenPage, this));
     page.CloseWindow();
     _pages.emplace_back(page);
     return page;

@@ -28,7 +28,8 @@ class SpawnObjects;
 class SandboxWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
-    void Construct(LibraryGameObjects& libraryGameObjects, ObjectAccess& objectAccess, Hand& hand, Pool& pool, SpawnObjects& spawnObjects);
+    void Construct(LibraryGameObjects& libraryGameObjects, ObjectAccess& objectAccess, Hand& hand, Pool& pool,
+                   SpawnObjects& spawnObjects);
     void Start() override;
 
     void OpenPage(Page& page);

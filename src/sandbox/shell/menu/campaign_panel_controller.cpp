@@ -10,7 +10,8 @@ void CampaignPanelController::Describe(Fields& fields) {
     fields.Required("buttonsBackgroundImages", buttonsBackgroundImages);
     fields.Required("chapterHeaders", chapterHeaders);
     fields.Required("levelsPanels", levelsPanels);
-    fields.Check("levelsPanels", levelsPanels.size() == chapterHeaders.size() && levelsPanels.size() == buttonsBackgroundImages.size(),
+    fields.Check("levelsPanels",
+                 levelsPanels.size() == chapterHeaders.size() && levelsPanels.size() == buttonsBackgroundImages.size(),
                  "must be as many as the tabs' images and headers");
     fields.Optional("activeChapterColor", activeChapterColor);
     fields.Optional("inactiveChapterColor", inactiveChapterColor);

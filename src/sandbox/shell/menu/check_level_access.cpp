@@ -31,7 +31,9 @@ void CheckLevelAccess::SetCheckConfig(const LevelConfig* config) {
 void CheckLevelAccess::CheckAccses() {
     if (!_checkCompleteLevel) return;
     const std::vector<LevelData>& levels = _dataLoader->GetSnapshot().LevelDataList.Levels;
-    Show(std::any_of(levels.begin(), levels.end(), [this](const LevelData& level) { return level.ID == _checkCompleteLevel->ID && level.IsCompleted; }));
+    Show(std::any_of(levels.begin(), levels.end(), [this](const LevelData& level) {
+        return level.ID == _checkCompleteLevel->ID && level.IsCompleted;
+    }));
 }
 
 void CheckLevelAccess::Show(bool open) {

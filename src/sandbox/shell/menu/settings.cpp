@@ -32,7 +32,8 @@ void LanguageSettings::SetLanguage(int languageID) {
 }
 
 void LanguageSettings::SetSystemLanguage() {
-    SetLanguage(static_cast<int>(Use<Application>().SystemLanguage() == "ru" ? LanguageType::Russian : DEFAULT_LANGUAGE));
+    SetLanguage(
+        static_cast<int>(Use<Application>().SystemLanguage() == "ru" ? LanguageType::Russian : DEFAULT_LANGUAGE));
 }
 
 void LanguageSettings::SetValueToDropdown(int languageID) {
@@ -57,7 +58,8 @@ void SettingWindow::Open() {
 }
 
 void SettingWindow::RedrawVersion() {
-    _versionText->SetText(Use<Translations>().Translate("version") + " " + std::string(ConvertVersion(Use<Application>().Version())));
+    _versionText->SetText(Use<Translations>().Translate("version") + " " +
+                          std::string(ConvertVersion(Use<Application>().Version())));
 }
 
 std::string_view SettingWindow::ConvertVersion(std::string_view version) {

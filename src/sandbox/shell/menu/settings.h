@@ -16,7 +16,8 @@ namespace tumbleyard::Sandbox {
 // The numbers are stored, and the names are those of the translation tables.
 enum class LanguageType { English, Russian };
 
-// Keeps the language, the preference that stores it and the dropdown in step. Fields: dropdown (in LanguageType's order).
+// Keeps the language, the preference that stores it and the dropdown in step. Fields: dropdown (in LanguageType's
+// order).
 class LanguageSettings : public Component {
 public:
     static constexpr std::string_view APPLICATION_LANGUAGE = "application_language";

@@ -20,7 +20,8 @@ void ParamPreset::Describe(Fields& fields) {
 
 void GameParamFactory::Describe(Fields& fields) {
     fields.Required("startParams", _startParams);
-    fields.Check("startParams", HasPreset(ParamType::Level) && HasPreset(ParamType::Experience) && HasPreset(ParamType::SoftValue),
+    fields.Check("startParams",
+                 HasPreset(ParamType::Level) && HasPreset(ParamType::Experience) && HasPreset(ParamType::SoftValue),
                  "must have Level, Experience and SoftValue");
 }
 
@@ -64,7 +65,8 @@ void GameParamFactory::CreateParam(ParamType type, float value) {
 }
 
 bool GameParamFactory::HasPreset(ParamType type) const {
-    return std::any_of(_startParams.begin(), _startParams.end(), [type](const ParamPreset& preset) { return preset.Type == type; });
+    return std::any_of(_startParams.begin(), _startParams.end(),
+                       [type](const ParamPreset& preset) { return preset.Type == type; });
 }
 
 void GameParamFactory::Save() {

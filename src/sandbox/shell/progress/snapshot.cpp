@@ -18,7 +18,8 @@ Json Write(int number) {
 }
 
 Json Write(const LevelData& level) {
-    return {{"ID", level.ID}, {"IsCompleted", level.IsCompleted}, {"CompletedCollectables", level.CompletedCollectables}};
+    return {
+        {"ID", level.ID}, {"IsCompleted", level.IsCompleted}, {"CompletedCollectables", level.CompletedCollectables}};
 }
 
 Json Write(const GameParam& param) {
@@ -74,12 +75,14 @@ std::vector<T> ReadList(const Json& record, const char* member, T (*read)(const 
 }
 
 LevelData ReadLevel(const Json& level) {
-    return {ReadIntMember(level, "ID"), level.value("IsCompleted", false), ReadList(level, "CompletedCollectables", ReadInt)};
+    return {ReadIntMember(level, "ID"), level.value("IsCompleted", false),
+            ReadList(level, "CompletedCollectables", ReadInt)};
 }
 
 // A value that cannot be read comes out implausible, so that only this parameter starts afresh.
 GameParam ReadParam(const Json& param) {
-    return {static_cast<ParamType>(ReadIntMember(param, "_type")), ReadFloat(param, "_value", std::numeric_limits<float>::quiet_NaN())};
+    return {static_cast<ParamType>(ReadIntMember(param, "_type")),
+            ReadFloat(param, "_value", std::numeric_limits<float>::quiet_NaN())};
 }
 
 ObjectData ReadObject(const Json& object) {
@@ -89,8 +92,10 @@ ObjectData ReadObject(const Json& object) {
 }  // namespace
 
 std::string Snapshot::ToJson() const {
-    const Json time = {{"SandboxTimespent", TimespentData.SandboxTimespent}, {"ChallengesTimespent", TimespentData.ChallengesTimespent}};
-    const Json tutorials = ListRecord("UncompletedTutorials", TutorialData.UncompletedTutorials.value_or(std::vector<int>{}));
+    const Json time = {{"SandboxTimespent", TimespentData.SandboxTimespent},
+                       {"ChallengesTimespent", TimespentData.ChallengesTimespent}};
+    const Json tutorials =
+        ListRecord("UncompletedTutorials", TutorialData.UncompletedTutorials.value_or(std::vector<int>{}));
     const Json levels = ListRecord("Levels", LevelDataList.Levels);
     const Json camera = {{"Zoom", CameraData.Zoom}};
     const Json params = ListRecord("GameParams", GameParamData.GameParams);

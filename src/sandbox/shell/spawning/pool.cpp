@@ -77,7 +77,8 @@ void Pool::ClearAll() {
 }
 
 void Pool::Add(Object& object, ObjectsType type, ChooseType kind) {
-    if (_allObjects.emplace(object.Id(), type).second) CategoryOf(type).oldestFirst.push_back({object.Id(), object, kind});
+    if (_allObjects.emplace(object.Id(), type).second)
+        CategoryOf(type).oldestFirst.push_back({object.Id(), object, kind});
 }
 
 void Pool::AddEvicting(Object& object, ObjectsType type) {

@@ -11,7 +11,8 @@
 namespace tumbleyard::Sandbox {
 
 void RegisterSpawningTypes(TypeRegistry& types) {
-    types.Add<AutoDestroyByTime, DestroyParticleObject, Hand, LibraryGameObjects, Pool, PoolHub, ReturnToPool, SpawnObjects, Splat>();
+    types.Add<AutoDestroyByTime, DestroyParticleObject, Hand, LibraryGameObjects, Pool, PoolHub, ReturnToPool,
+              SpawnObjects, Splat>();
 }
 
 }  // namespace tumbleyard::Sandbox

@@ -24,7 +24,8 @@ void SpawnObjects::Describe(Fields& fields) {
     fields.Required("vehicleParent", VehicleParent);
 }
 
-void SpawnObjects::Construct(CameraConverter& cameraConverter, LibraryGameObjects& libraryGameObjects, Pool& pool, PoolHub& poolHub) {
+void SpawnObjects::Construct(CameraConverter& cameraConverter, LibraryGameObjects& libraryGameObjects, Pool& pool,
+                             PoolHub& poolHub) {
     _cameraConverter = cameraConverter;
     _libraryGameObjects = libraryGameObjects;
     _pool = pool;

@@ -23,7 +23,8 @@ class PoolHub;
 class SpawnObjects : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Construct(CameraConverter& cameraConverter, LibraryGameObjects& libraryGameObjects, Pool& pool, PoolHub& poolHub);
+    void Construct(CameraConverter& cameraConverter, LibraryGameObjects& libraryGameObjects, Pool& pool,
+                   PoolHub& poolHub);
 
     // At the pointer. None for an unknown entry, or a unit beyond the limit.
     Object* CreatingGameObjectFromLibrary(ChooseType type, const std::string& id);

@@ -17,7 +17,8 @@ struct LockedObjectConfig;
 
 // The overlay of a locked library cell: it shows the condition, and opens the unlock dialog.
 //
-// Fields: lockObjectVisual, conditionText (for a level), conditionPriceText, button, defaultTextColor, unavailableColor.
+// Fields: lockObjectVisual, conditionText (for a level), conditionPriceText, button, defaultTextColor,
+// unavailableColor.
 class ItemAccess : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -40,7 +40,8 @@ void ObjectAccess::Start() {
 }
 
 bool ObjectAccess::IsUnlocked(const std::string& id) const {
-    return std::any_of(_objectDatas.begin(), _objectDatas.end(), [&](const ObjectData& record) { return record.ID == id && record.Unlocked; });
+    return std::any_of(_objectDatas.begin(), _objectDatas.end(),
+                       [&](const ObjectData& record) { return record.ID == id && record.Unlocked; });
 }
 
 void ObjectAccess::UnlockObject(const BaseData& data) {

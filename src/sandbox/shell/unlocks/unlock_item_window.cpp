@@ -31,7 +31,8 @@ void UnlockItemWindow::Describe(Fields& fields) {
     fields.Required("backgroundButton", _backgroundButton);
 }
 
-void UnlockItemWindow::Construct(ObjectAccess& objectAccess, GameParamFactory& gameParamFactory, DataLoader& dataLoader, UserProfileUI& userProfileUI) {
+void UnlockItemWindow::Construct(ObjectAccess& objectAccess, GameParamFactory& gameParamFactory, DataLoader& dataLoader,
+                                 UserProfileUI& userProfileUI) {
     _objectAccess = objectAccess;
     _gameParamFactory = gameParamFactory;
     _dataLoader = &dataLoader;
@@ -40,7 +41,8 @@ void UnlockItemWindow::Construct(ObjectAccess& objectAccess, GameParamFactory& g
 
 void UnlockItemWindow::Start() {
     _purchaseButton->OnClick.Add(this, &UnlockItemWindow::OnPurchaseClick);
-    for (BaseButton* button : {_cancelButton, _okButton, _backgroundButton}) button->OnClick.Add(this, &UnlockItemWindow::Close);
+    for (BaseButton* button : {_cancelButton, _okButton, _backgroundButton})
+        button->OnClick.Add(this, &UnlockItemWindow::Close);
 }
 
 void UnlockItemWindow::Initialize(const LockedObjectConfig& config, ItemAccess& itemAccess) {
@@ -70,7 +72,9 @@ void UnlockItemWindow::Open() {
 
     SetButtonsInteractable(false);
     _background->SetAlpha(0);
-    TweenFade(*_background, _alpha, EMERGENCY_DURATION).SetEase(Ease::Linear).OnComplete(this, [this] { SetButtonsInteractable(true); });
+    TweenFade(*_background, _alpha, EMERGENCY_DURATION).SetEase(Ease::Linear).OnComplete(this, [this] {
+        SetButtonsInteractable(true);
+    });
     TweenScale(*_panel, 1, EMERGENCY_DURATION).From(0).SetEase(Ease::OutBack);
 }
 
@@ -81,7 +85,9 @@ void UnlockItemWindow::Close() {
 
     SetButtonsInteractable(false);
     TweenScale(*_panel, 0, EMERGENCY_DURATION).SetEase(Ease::InBack);
-    TweenFade(*_background, 0, EMERGENCY_DURATION).SetEase(Ease::Linear).OnComplete(this, [this] { BaseWindow::Close(); });
+    TweenFade(*_background, 0, EMERGENCY_DURATION).SetEase(Ease::Linear).OnComplete(this, [this] {
+        BaseWindow::Close();
+    });
     _gameParam = nullptr;
 }
 
@@ -92,7 +98,8 @@ void UnlockItemWindow::OfferPurchase(bool offer) {
 }
 
 void UnlockItemWindow::SetButtonsInteractable(bool interactable) {
-    for (BaseButton* button : {_purchaseButton, _cancelButton, _okButton, _backgroundButton}) button->SetInteractable(interactable);
+    for (BaseButton* button : {_purchaseButton, _cancelButton, _okButton, _backgroundButton})
+        button->SetInteractable(interactable);
 }
 
 void UnlockItemWindow::OnPurchaseClick() {

@@ -28,7 +28,8 @@ public:
     static constexpr float EMERGENCY_DURATION = 0.3f;
 
     void Describe(Fields& fields) override;
-    void Construct(ObjectAccess& objectAccess, GameParamFactory& gameParamFactory, DataLoader& dataLoader, UserProfileUI& userProfileUI);
+    void Construct(ObjectAccess& objectAccess, GameParamFactory& gameParamFactory, DataLoader& dataLoader,
+                   UserProfileUI& userProfileUI);
     void Start() override;
 
     void Initialize(const LockedObjectConfig& config, ItemAccess& itemAccess);

@@ -44,12 +44,14 @@ void UserProfileUI::TakeParams() {
 }
 
 void UserProfileUI::Start() {
-    for (GameParam* param : {_softParam, _experienceParam, _levelParam}) param->OnValueChange.Add(this, &UserProfileUI::Redraw);
+    for (GameParam* param : {_softParam, _experienceParam, _levelParam})
+        param->OnValueChange.Add(this, &UserProfileUI::Redraw);
     Redraw();
 }
 
 void UserProfileUI::Redraw() {
-    _levelProgress->SetValue(_playerLevelSystem->GetExperienceProgressValue(_experienceParam->Value(), _levelParam->ValueInt()));
+    _levelProgress->SetValue(
+        _playerLevelSystem->GetExperienceProgressValue(_experienceParam->Value(), _levelParam->ValueInt()));
     _level->SetText(std::to_string(_levelParam->ValueInt()));
     _softValue->SetText(NumberConverter::ConvertToString(_softParam->ValueInt()));
 }
