@@ -21,6 +21,7 @@ void RegisterTypes(TypeRegistry& types) {
 
     RegisterCameraTypes(types);
     RegisterCompositionTypes(types);
+    RegisterFallTypes(types);
     RegisterFlowTypes(types);
     RegisterLibraryTypes(types);
     RegisterMenuTypes(types);

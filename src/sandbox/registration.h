@@ -26,6 +26,7 @@ void RegisterPropTypes(TypeRegistry& types);
 // shell/
 void RegisterCameraTypes(TypeRegistry& types);
 void RegisterCompositionTypes(TypeRegistry& types);
+void RegisterFallTypes(TypeRegistry& types);
 void RegisterFlowTypes(TypeRegistry& types);
 void RegisterLibraryTypes(TypeRegistry& types);
 void RegisterMenuTypes(TypeRegistry& types);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/content/fields.h"
 #include "platform/runtime/scenes.h"
 
 namespace tumbleyard::Core {
@@ -11,6 +12,10 @@ namespace {
 constexpr std::array kSceneNames{"Menu", "Sandbox", "Plinkard", "Hailburst"};
 
 }  // namespace
+
+void SceneLoader::Describe(Fields& fields) {
+    fields.Operation("Load", static_cast<void (SceneLoader::*)(const std::string&)>(&SceneLoader::Load));
+}
 
 void SceneLoader::Load(LoadableScene scene) {
     Load(kSceneNames.at(static_cast<size_t>(scene)));

@@ -19,9 +19,10 @@ public:
     void Deactivate() { GetObject().SetActive(false); }
 };
 
-// Changes scenes behind the loading overlay.
+// Changes scenes behind the loading overlay. Operations: Load (with a scene's name).
 class SceneLoader : public Component {
 public:
+    void Describe(Fields& fields) override;
     void Construct(SceneLoaderView& view) { _view = view; }
 
     void Load(LoadableScene scene);
