@@ -20,12 +20,15 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterPropTypes(types);
 
     RegisterCameraTypes(types);
+    RegisterCollectableTypes(types);
     RegisterCompositionTypes(types);
     RegisterFallTypes(types);
     RegisterFlowTypes(types);
     RegisterLibraryTypes(types);
     RegisterMenuTypes(types);
     RegisterProgressTypes(types);
+    RegisterResultTypes(types);
+    RegisterRuleTypes(types);
     RegisterSpawningTypes(types);
     RegisterUnlockTypes(types);
 }

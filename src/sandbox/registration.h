@@ -25,12 +25,15 @@ void RegisterPropTypes(TypeRegistry& types);
 
 // shell/
 void RegisterCameraTypes(TypeRegistry& types);
+void RegisterCollectableTypes(TypeRegistry& types);
 void RegisterCompositionTypes(TypeRegistry& types);
 void RegisterFallTypes(TypeRegistry& types);
 void RegisterFlowTypes(TypeRegistry& types);
 void RegisterLibraryTypes(TypeRegistry& types);
 void RegisterMenuTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
+void RegisterResultTypes(TypeRegistry& types);
+void RegisterRuleTypes(TypeRegistry& types);
 void RegisterSpawningTypes(TypeRegistry& types);
 void RegisterUnlockTypes(TypeRegistry& types);
 

@@ -6,6 +6,8 @@
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/shell/camera/camera_converter.h"
 #include "sandbox/shell/camera/drag_and_drop.h"
+#include "sandbox/shell/collectables/collectables_panel_ui.h"
+#include "sandbox/shell/collectables/fly_icons.h"
 #include "sandbox/shell/flow/flow_signals.h"
 #include "sandbox/shell/flow/level_meta.h"
 #include "sandbox/shell/flow/level_set_up.h"
@@ -21,6 +23,9 @@
 #include "sandbox/shell/progress/game_balance.h"
 #include "sandbox/shell/progress/game_param_factory.h"
 #include "sandbox/shell/progress/player_level_system.h"
+#include "sandbox/shell/results/lose_window.h"
+#include "sandbox/shell/results/result_listeners.h"
+#include "sandbox/shell/results/win_window.h"
 #include "sandbox/shell/spawning/hand.h"
 #include "sandbox/shell/spawning/library_game_objects.h"
 #include "sandbox/shell/spawning/pool.h"
@@ -105,6 +110,8 @@ void SignalInstaller::InstallBindings(Container& container) {
     bus.Declare<SaveSignal>();
     bus.Declare<CompleteLevelSignal>();
     bus.Declare<ReviveSignal>();
+    container.BindNew<WinListener>();
+    container.BindNew<LoseListener>();
 }
 
 void UIInstaller::Describe(Fields& fields) {
@@ -116,7 +123,11 @@ void UIInstaller::Describe(Fields& fields) {
     fields.Required("vehicleRotationInput", _vehicleRotationInput);
     fields.Required("settingButton", _settingButton);
     fields.Required("mainMenuUI", _mainMenuUI);
+    fields.Required("winWindow", _winWindow);
+    fields.Required("loseWindow", _loseWindow);
     fields.Required("sandboxWindow", _sandboxWindow);
+    fields.Required("collectablesPanelUI", _collectablesPanelUI);
+    fields.Required("flyIconsFabric", _flyIconsFabric);
     fields.Required("unlockItemWindow", _unlockItemWindow);
     fields.Required("userProfile", _userProfile);
     fields.Required("settingWindow", _settingWindow);
@@ -131,7 +142,11 @@ void UIInstaller::InstallBindings(Container& container) {
     container.Bind(*_vehicleRotationInput);
     container.Bind(*_settingButton);
     container.Bind(*_mainMenuUI);
+    container.Bind(*_winWindow);
+    container.Bind(*_loseWindow);
     container.Bind(*_sandboxWindow);
+    container.Bind(*_flyIconsFabric);
+    container.Bind(*_collectablesPanelUI);
     container.Bind(*_unlockItemWindow);
     container.Bind(*_userProfile);
     container.Bind(*_settingWindow);

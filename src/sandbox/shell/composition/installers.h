@@ -7,11 +7,13 @@ namespace tumbleyard::Sandbox {
 class AudioSystem;
 class CameraController;
 class CameraConverter;
+class CollectablesPanelUI;
 class ControlButtonsHandler;
 class DragAndDrop;
 class DropWeaponButton;
 class ExitCharacterButton;
 class ExitVehicleButton;
+class FlyIconsFabric;
 class GameParamFactory;
 class GeneralDataHandler;
 class Hand;
@@ -19,6 +21,7 @@ class JumpButton;
 class LevelSetUp;
 class LibraryGameObjects;
 class LocationLoader;
+class LoseWindow;
 class MainMenuUI;
 class ObjectAccess;
 class Pool;
@@ -33,6 +36,7 @@ class TutorialSystem;
 class UnlockItemWindow;
 class UserProfileUI;
 class VehicleRotationInput;
+class WinWindow;
 
 // Publishes the scene's container in DIContainerRef.
 class DIContainerInstaller : public Installer {
@@ -67,7 +71,7 @@ private:
     Ref<ObjectAccess> _objectAccess;
 };
 
-// Binds the signal bus and declares its signals.
+// Binds the signal bus, declares its signals and adds the listeners for wins and losses.
 class SignalInstaller : public Installer {
 public:
     void InstallBindings(Container& container) override;
@@ -88,7 +92,11 @@ private:
     Ref<VehicleRotationInput> _vehicleRotationInput;
     Ref<SettingButton> _settingButton;
     Ref<MainMenuUI> _mainMenuUI;
+    Ref<WinWindow> _winWindow;
+    Ref<LoseWindow> _loseWindow;
     Ref<SandboxWindow> _sandboxWindow;
+    Ref<CollectablesPanelUI> _collectablesPanelUI;
+    Ref<FlyIconsFabric> _flyIconsFabric;
     Ref<UnlockItemWindow> _unlockItemWindow;
     Ref<UserProfileUI> _userProfile;
     Ref<SettingWindow> _settingWindow;
