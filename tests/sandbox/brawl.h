@@ -16,19 +16,20 @@
 
 namespace tumbleyard::Sandbox {
 
-// A seeded fight in the flat yard: 15 units, with weapons, vehicles and explosives. Twice a second whatever is gone is
+// A seeded fight in a closed yard: 15 units, with weapons, vehicles and explosives. Twice a second whatever is gone is
 // replaced and everyone gets new orders; every other second something is destroyed. The keys steer one hero.
 class Brawl {
 public:
     explicit Brawl(Playtest::Player& player) : _player(player), _random(player.Rng()) {
-        player.LoadScene("sandbox/flat");
+        player.LoadScene("sandbox/arena");
     }
 
     void Round() {
         Refill(_heroes, "units", {"rusty", "pip", "clank", "basil"});
         Refill(_zombies, "units", {"shambler", "brute"});
         Refill(_vehicles, "vehicles", {"bike", "car", "buggy", "tank"});
-        Refill(_weapons, "weapons", {"pistol", "smg", "rifle", "shotgun", "launcher", "knife", "sword", "bat", "saber"});
+        Refill(_weapons, "weapons",
+               {"pistol", "smg", "rifle", "shotgun", "launcher", "knife", "sword", "bat", "saber"});
         Refill(_props, "props", {"barrel", "dynamite", "bomb", "crate", "wood-wall"});
         _player.Step();
 
@@ -36,7 +37,8 @@ public:
             if (hero && !hero->Get<Character>().IsDead()) Command(hero->Get<Character>());
         for (const Key key : {Key::A, Key::D, Key::Space, Key::Left, Key::Right, Key::Up, Key::E, Key::F})
             _player.SetKey(key, OneIn(4));
-        if (Object* prop = Any(_props); prop && OneIn(4)) prop->Get<Rigidbody>().SetVelocity({_random.Range(-20.f, 20.f), 8});
+        if (Object* prop = Any(_props); prop && OneIn(4))
+            prop->Get<Rigidbody>().SetVelocity({_random.Range(-20.f, 20.f), 8});
         if (++_rounds % 4 == 0) DestroySomething();
         _player.Step(Playtest::Player::kFramesPerSecond / 2 - 1);
     }
@@ -46,7 +48,9 @@ public:
     }
 
     // None from the end of one hero to the next round.
-    Character* Controlled() const { return _controlled && _controlled->UnderPlayerControll() ? _controlled.Get() : nullptr; }
+    Character* Controlled() const {
+        return _controlled && _controlled->UnderPlayerControll() ? _controlled.Get() : nullptr;
+    }
 
 private:
     using Crowd = std::vector<Ref<Object>>;

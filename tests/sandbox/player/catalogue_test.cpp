@@ -44,7 +44,8 @@ protected:
         player.LoadScene("sandbox/flat");
         const Object& made = player.Service<Container>().Instantiate(entry.Prefab, {.position = Vec2{0, 1.2f}});
         player.Wait(1.5f);
-        if (made.Find<ControllInterlayer>()) return Walks(made.Get<Character>(), dynamic_cast<const CharacterData&>(entry));
+        if (made.Find<ControllInterlayer>())
+            return Walks(made.Get<Character>(), dynamic_cast<const CharacterData&>(entry));
         if (made.Find<AIEnemyMark>()) return Hunts();
         if (const auto* toy = made.Find<AnimatedCharacter>()) return RightsItself(*toy);
         if (made.Find<TankLogic>()) return Shells();

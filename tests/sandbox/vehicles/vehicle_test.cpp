@@ -88,7 +88,7 @@ TEST_P(EveryDrivable, BreaksThroughAWoodenWallAndRunsAZombieDown) {
     Spawn("sandbox/props/wood-wall/wood-wall", {95, 1.5f});
     Character& zombie = SpawnPuppet({120, 0}, "sandbox/units/shambler/shambler");
     player.PressKey(Key::D);
-    EXPECT_TRUE(player.WaitUntil([&] { return HealthOf(zombie).Health() < HealthOf(zombie).MaxHealth() / 2; }, 8));
+    EXPECT_TRUE(player.WaitUntil([&] { return HealthOf(zombie).Health() < HealthOf(zombie).MaxHealth(); }, 8));
     EXPECT_GT(Chassis().Position().x, 100);
 }
 

@@ -16,6 +16,7 @@ void Bullet::Describe(Fields& fields) {
     fields.Required("speed", _speed);
     fields.Required("destructableData", _destructableData);
     fields.Required("stamp", _stamp);
+    fields.Optional("damage", _damage);
 }
 
 void Bullet::Construct(PoolHub& poolHub) {

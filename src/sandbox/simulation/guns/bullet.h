@@ -14,7 +14,8 @@ class Stamp;
 
 // A pooled projectile that flies straight until it meets something solid. It needs a Rigidbody on its object.
 //
-// Fields: pool (its own), particlePool (the impact effect), speed, destructableData, stamp.
+// Fields: pool (its own), particlePool (the impact effect), speed, destructableData, stamp, damage (a gun sets its
+// own).
 class Bullet : public Component, public ContactListener {
 public:
     void Describe(Fields& fields) override;
