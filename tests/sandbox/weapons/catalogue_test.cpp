@@ -23,7 +23,7 @@ protected:
     }
     void Strikes(Object& weapon) {
         Attack(weapon, 1.6f, [&](Character& holder) {
-            for (const Vec2 aim : {Vec2{0, 1}, Vec2{1, -1}}) {
+            for (const Vec2& aim : {Vec2{0, 1}, Vec2{1, -1}}) {
                 holder.InputAim(aim);
                 player.Wait(0.3f);
             }

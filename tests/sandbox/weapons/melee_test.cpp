@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/destruction/destructible_sprite.h"
@@ -171,7 +173,7 @@ TEST_F(MeleeTest, ASaberSwishesAfterFiftyDegreesOfTurnOverTheBackground) {
 }
 
 TEST_F(MeleeTest, EachClawLandsOneHitAnAttackAndSparesZombies) {
-    Character& zombie = SpawnPuppet();
+    auto& zombie = Make("{from: sandbox/units/puppet/puppet, layer: EnemyCharacter}").Get<Character>();
     Arm(zombie, "claws");
     player.Wait(0.4f);
     const auto makeVictim = [&](const std::string& layer) -> Dummy& {

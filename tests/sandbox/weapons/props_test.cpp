@@ -1,3 +1,4 @@
+#include "platform/audio/audio_source.h"
 #include "platform/destruction/destructible_sprite.h"
 #include "sandbox/simulation/props/destructible_obstacle.h"
 #include "sandbox/simulation/props/environment_object.h"
@@ -20,10 +21,9 @@ components:
                     at);
     }
     int Blasts() const {
-        return static_cast<int>(std::ranges::count_if(player.FindAll<Component>(), [](const Component* part) {
-            const Object& object = part->GetObject();
-            return object.Name() == "Fireball" && part == object.Components().front().get();
-        }));
+        int blasts = 0;
+        for (const auto* source : player.FindAll<AudioSource>()) blasts += source->GetObject().Name() == "Fireball";
+        return blasts;
     }
     size_t Pieces() const { return player.FindAll<DestructibleSprite>().size(); }
 };

@@ -7,7 +7,7 @@ namespace tumbleyard::Sandbox {
 
 IDamagable* FindDamagable(const Collider& collider) {
     if (auto* own = collider.GetObject().Find<IDamagable>()) return own;
-    const Rigidbody* body = collider.Body();
+    const Rigidbody* body = collider.IsTrigger() ? nullptr : collider.Body();
     return body ? body->GetObject().Find<IDamagable>() : nullptr;
 }
 

@@ -21,7 +21,7 @@ public:
     virtual void CriticalDamage() {}
 };
 
-// On the collider's object, or else on its body's; none when neither can be hit.
+// On the collider's object, or else, for a solid one, on its body's. None when there is nothing to hit.
 IDamagable* FindDamagable(const Collider& collider);
 
 }  // namespace tumbleyard::Sandbox

@@ -30,8 +30,7 @@ void ZombieHand::SetArmed(bool armed) {
 
 void ZombieHand::OnTriggerEnter(Collider& other) {
     if (!_active || other.GetObject().GetLayer() == GameLayers::ENEMY_CHARACTER_LAYER) return;
-    // Its own object only: the claw of another zombie hangs on a body part too.
-    IDamagable* damagable = other.IsTrigger() ? other.GetObject().Find<IDamagable>() : FindDamagable(other);
+    IDamagable* damagable = FindDamagable(other);
     if (!damagable) return;
     Deactivate();
     OnMakeHit.Raise(*damagable, *this);
