@@ -40,8 +40,10 @@ void WeaponInteractionButton::Describe(Fields& fields) {
     fields.Required("weaponInteraction", _weaponInteraction);
 }
 
-void WeaponInteractionButton::Update() {
-    if (_able) GetObject().SetPose(_showPoint->Position() + _showOffset, 0);
+void WeaponInteractionButton::LateUpdate() {
+    // While it pops out it stays behind, instead of following the weapon into the hands.
+    if (_able) _place = _showPoint->Position() + _showOffset;
+    GetObject().SetPose(_place, 0);
 }
 
 void WeaponInteractionButton::Show() {

@@ -33,7 +33,7 @@ private:
 class WeaponInteractionButton : public InteractionButton {
 public:
     void Describe(Fields& fields) override;
-    void Update() override;
+    void LateUpdate() override;
     void Show() override;
     void Hide() override;
 
@@ -44,6 +44,7 @@ private:
     Vec2 _showOffset;
     Ref<PickableWeapon> _pickableWeapon;
     Ref<WeaponInteraction> _weaponInteraction;
+    Vec2 _place;
     bool _able = false;
 };
 
