@@ -124,9 +124,12 @@ void PlayerCharacterControll::UpdateInput() {
 
     const Vec2 aim = _aimJoystick->Direction();
     _inputListener->InputAim(aim);
+    if (!_vehiclePreset) FaceWithWeapon(aim);
+    // After the turn, or the first shot would go out behind the player's back.
     ToggleAttack();
-    if (_vehiclePreset) return;
+}
 
+void PlayerCharacterControll::FaceWithWeapon(Vec2 aim) {
     if (_weaponType == ChooseType::Range) {
         _inputListener->LookAt(aim.x);
     } else if (_weaponType == ChooseType::Melee && SquaredLength(aim) < 1e-10f) {

@@ -53,6 +53,7 @@ protected:
     Ref<SlideInput> _aimInput;
 
 private:
+    void FaceWithWeapon(Vec2 aim);
     void ZeroInput();
     void OnChangeWeapon(PickableWeapon* weapon);
     void OnChangeVehicle(IVehicle* vehicle);
