@@ -45,8 +45,9 @@ void Range::OnTouch(const Contact&) {
     GetSource().PlayOneShot(Data->CrashAudio);
 }
 
-void Range::BeginDrag() {
+bool Range::TryBeginDrag() {
     EnterDrag<GunMotionState>([this](bool on) { StartShooting(on); });
+    return true;
 }
 
 void Range::Drop() {

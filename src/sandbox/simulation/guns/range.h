@@ -15,12 +15,13 @@ public:
 
     void StartAttack() override { StartShooting(true); }
     void StopAttack() override { StartShooting(false); }
+    using PickableWeapon::TryBeginDrag;
     void Drop() override;
     void StartShooting(bool on);
 
 private:
     void OnTouch(const Contact& contact) override;
-    void BeginDrag() override;
+    bool TryBeginDrag() override;
     Routine FireLoop();
     void Shoot();
 

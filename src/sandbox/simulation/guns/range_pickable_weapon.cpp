@@ -42,8 +42,9 @@ void RangePickableWeapon::OnTouch(const Contact&) {
     GetSource().PlayOneShot(Data->CrashAudio);
 }
 
-void RangePickableWeapon::BeginDrag() {
+bool RangePickableWeapon::TryBeginDrag() {
     EnterDrag<RangeWeaponControlState>(*this);
+    return true;
 }
 
 void RangePickableWeapon::Drop() {

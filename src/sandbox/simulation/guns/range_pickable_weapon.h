@@ -15,6 +15,7 @@ public:
 
     void StartAttack() override;
     void StopAttack() override { StopAutoShoot(); }
+    using PickableWeapon::TryBeginDrag;
     void Drop() override;
     void StartAutoShoot();
     void StopAutoShoot() { _action.StopLoop(); }
@@ -26,7 +27,7 @@ public:
 
 protected:
     void OnTouch(const Contact& contact) override;
-    void BeginDrag() override;
+    bool TryBeginDrag() override;
 
 private:
     Muzzle _muzzle;

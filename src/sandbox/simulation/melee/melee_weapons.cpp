@@ -39,10 +39,11 @@ void MeleePickableWeapon::SetGravityScale(float scale) const {
         if (body) body->SetGravityScale(scale);
 }
 
-void MeleePickableWeapon::BeginDrag() {
+bool MeleePickableWeapon::TryBeginDrag() {
     OnDragEvent.Raise();
     if (_hingeJoint) _hingeJoint->SetEnabled(false);
     EnterDrag();
+    return true;
 }
 
 void MeleePickableWeapon::Drop() {

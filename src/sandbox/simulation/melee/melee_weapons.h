@@ -20,6 +20,7 @@ public:
 
     void OnPickUp(WeaponHandler& weaponHandler) override;
     void OnThrowOut() override;
+    using PickableWeapon::TryBeginDrag;
     void Drop() override;
     void SetStampExclusion(std::span<const Ref<SpriteRenderer>> spriteRenderers) override;
     void EnableCollisionWithOwner(std::span<const Ref<Collider>> colliders) override;
@@ -30,7 +31,7 @@ public:
 
 protected:
     void SetUp() override;
-    void BeginDrag() override;
+    bool TryBeginDrag() override;
 
 private:
     void SetGravityScale(float scale) const;

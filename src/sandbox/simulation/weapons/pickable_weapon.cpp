@@ -46,13 +46,13 @@ void PickableWeapon::OnContactEnter(const Contact& contact) {
 
 bool PickableWeapon::TryBeginDrag(Vec2) {
     Init();
-    BeginDrag();
-    return true;
+    return TryBeginDrag();
 }
 
-void PickableWeapon::BeginDrag() {
+bool PickableWeapon::TryBeginDrag() {
     EnterDrag();
     _onDrag.Raise();
+    return true;
 }
 
 void PickableWeapon::Drop() {

@@ -69,7 +69,7 @@ public:
 protected:
     void SetUp() override;
     virtual void OnTouch(const Contact&) {}
-    virtual void BeginDrag();
+    virtual bool TryBeginDrag();
 
     // Changes to a drag state, which is made of the body, the converter, the drag pair and the extras.
     template <class DragState = MotionState, class... Extras>
