@@ -42,7 +42,8 @@ TEST_F(GunsTest, ABulletShowsItsImpactOnEverythingButBodies) {
         bool isDamagable, showsImpact;
     };
     auto& gun = HangGun("sniper", {0, 2});
-    for (const Case& hit : {Case{"Character", true, false}, Case{"Obstacle", true, true}, Case{"Ground", false, true}}) {
+    for (const Case& hit :
+         {Case{"Character", true, false}, Case{"Obstacle", true, true}, Case{"Ground", false, true}}) {
         SCOPED_TRACE(hit.layer);
         Dummy& target = MakeDummy({5, 2}, hit.layer);
         Object& block = target.GetObject();

@@ -68,9 +68,10 @@ TEST_F(MeleeTest, AThrownKnifeSticksGoesAlongWithTheBodyAndKillsLater) {
 
 TEST_F(MeleeTest, ABladeKeepsOneJointForEachBoneThatItIsIn) {
     const auto makeBone = [&](float x) -> Object& {
-        return Make("{layer: Character, components: {Rigidbody: {gravityScale: 0, mass: 50}, "
-                    "BoxCollider: {size: 0.2}, CharacterBone: {type: Head}}}",
-                    {x, 3});
+        return Make(
+            "{layer: Character, components: {Rigidbody: {gravityScale: 0, mass: 50}, "
+            "BoxCollider: {size: 0.2}, CharacterBone: {type: Head}}}",
+            {x, 3});
     };
     const Object& first = makeBone(1.5f);
     Object& sword = Hurl(SpawnWeapon("sword", {0, 3}), {12, 0});

@@ -71,7 +71,8 @@ TEST_F(PropsTest, AnObstacleBreaksOnlyAboveItsSpeedAndNeverFromBodiesOrBullets) 
     Object& wall = Hurl(SpawnProp("brick-wall", {0, 5}), {});
     for (const Case& impact : cases) {
         Hurl(wall, {}).SetPose({0, 5}, 0);
-        Object& ball = Make("{layer: " + impact.layer + ", components: {Rigidbody: {}, CircleCollider: {}}}", {-1.3f, 5});
+        Object& ball =
+            Make("{layer: " + impact.layer + ", components: {Rigidbody: {}, CircleCollider: {}}}", {-1.3f, 5});
         Hurl(ball, {impact.speed, 0});
         player.Wait(0.1f);
         EXPECT_EQ(wall.Get<DestructibleObstacle>().IsBroken(), impact.breaks) << impact.layer << impact.speed;
@@ -99,10 +100,11 @@ TEST_F(PropsTest, DamageBreaksOnlyFrailObstaclesAndTheFirstBreakIsToldOnce) {
 
 TEST_F(PropsTest, LightPiecesFadeEvenWhenWhatTheyCameOffIsGoneAndHeavyOnesStay) {
     for (const int limit : {1000, 0}) {
-        Object& wall = Make("{from: sandbox/props/brick-wall/brick-wall, components: {DestructibleObstacle: "
-                            "{brokeVelocity: 99, timeForFadeOut: 0.2, massToFadeOut: " + std::to_string(limit) +
-                            "}, ObstacleDestructiblePart: {fadeOutDelay: 0.1, fadeOutDuration: 0.1}}}",
-                            {0, 1.52f});
+        Object& wall = Make(
+            "{from: sandbox/props/brick-wall/brick-wall, components: {DestructibleObstacle: "
+            "{brokeVelocity: 99, timeForFadeOut: 0.2, massToFadeOut: " +
+                std::to_string(limit) + "}, ObstacleDestructiblePart: {fadeOutDelay: 0.1, fadeOutDuration: 0.1}}}",
+            {0, 1.52f});
         wall.Get<DestructibleObstacle>().Broke();
         wall.DestroyNow();
         const size_t pieces = Pieces();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "../sandbox_test.h"
 #include "platform/physics/rigidbody.h"
 #include "sandbox/simulation/contracts/i_damagable.h"
 #include "sandbox/simulation/health/health_component.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
 #include "sandbox/simulation/weapons/weapon_handler.h"
-#include "../sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
 
