@@ -49,7 +49,8 @@ void LevelMeta::AddCollectableReward(const std::vector<RewardConfig>& rewards, i
 }
 
 int LevelMeta::GetTotalReward(ParamType type) const {
-    int total = _currentLevelData.IsCompleted ? 0 : SumOf(_levelConfig->Rewards, type);
+    // A win outside a location (a test yard) pays only for what was gathered.
+    int total = !_levelConfig || _currentLevelData.IsCompleted ? 0 : SumOf(_levelConfig->Rewards, type);
     for (const CollectableRewards& collectable : _collectableDatas)
         if (!WasCollected(collectable.ID)) total += SumOf(collectable.Rewards, type);
     return _increaseReward ? total * INCREASE_REWARD_K : total;
