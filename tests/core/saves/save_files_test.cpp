@@ -70,23 +70,71 @@ TEST_F(SaveFilesTest, EveryMemberSurvivesARestart) {
     EXPECT_EQ(Restart(), saved);
 }
 
-TEST_F(SaveFilesTest, OpensslDecryptsTheSettingsToThePublishedLayout) {
+// The plain text of a file as openssl sees it, with the key and vector written out in hexadecimal.
+std::optional<std::string> DecryptWithOpenssl(const std::string& path) {
+    const std::string plain = path + ".plain";
+    const std::string command =
+        "openssl enc -d -aes-256-cbc -iv 4B4D50525456585A4B4D50525456585A"
+        " -K 4E51535557594C4A4E51535557594C4A4E51535557594C4A4E51535557594C4A -in " +
+        path + " -out " + plain;
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    return ReadFile(plain);
+}
+
+// Pieces of the published layout, written out by hand rather than by the game's own writer.
+std::string Int32(uint32_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+std::string Int64(uint64_t value) {
+    return Int32(static_cast<uint32_t>(value)) + Int32(static_cast<uint32_t>(value >> 32));
+}
+std::string Name(const std::string& text) {
+    return static_cast<char>(text.size()) + text;
+}
+// A class record whose members are all primitive or arrays of them, in library 2.
+std::string Class(uint32_t id, const std::string& name, const std::vector<std::pair<std::string, char>>& members) {
+    std::string record = "\x05"s + Int32(id) + Name(name) + Int32(static_cast<uint32_t>(members.size()));
+    for (const auto& member : members) record += Name(member.first);
+    for (size_t i = 0; i < members.size(); ++i) record += '\0';
+    for (const auto& member : members) record += member.second;
+    return record + Int32(2);
+}
+
+TEST_F(SaveFilesTest, OpensslDecryptsBothFilesToThePublishedLayout) {
+    SavePlayedGame();
     SaveLoadService saves(folder.Path());
     saves.SettingsData.IsSound = false;
     saves.SaveSettings();
 
-    const std::string command =
-        "openssl enc -d -aes-256-cbc -iv 4B4D50525456585A4B4D50525456585A"
-        " -K 4E51535557594C4A4E51535557594C4A4E51535557594C4A4E51535557594C4A -in " +
-        settingsPath + " -out " + folder.Path() + "/plain";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    constexpr char kBoolean = 1, kInt32 = 8, kDateTime = 13;
+    constexpr char kReference = 9, kEnd = 11;
+    EXPECT_EQ(
+        DecryptWithOpenssl(settingsPath),
+        kHeader +
+            Class(1, "Core.SettingsData", {{"IsMusic", kBoolean}, {"IsSound", kBoolean}, {"IsVibration", kBoolean}}) +
+            "\x01\0\x01"s + kEnd);
 
-    const std::string expected = kHeader + "\x05\x01\0\0\0\x11"s + "Core.SettingsData" +  // a class record with id 1
-                                 "\x03\0\0\0\x07IsMusic\x07IsSound\x0BIsVibration"s +     // three members,
-                                 "\0\0\0\x01\x01\x01"s +                                  // all primitive, all Boolean,
-                                 "\x02\0\0\0"s +                                          // in library 2
-                                 "\x01\0\x01\x0B"s;                                       // their values, and the end
-    EXPECT_EQ(ReadFile(folder.Path() + "/plain"), expected);
+    // The root's members: three records of library 2, then a date and a flag, and the locks as an array of Int32.
+    std::string root = "\x05"s + Int32(1) + Name("Core.GameData") + Int32(7);
+    for (const char* member : {"CoinsCount", "PlinkardData", "HailburstData", "SandboxData", "InstallDateTime",
+                               "IsSecretUnlocked", "LinkLockSet"})
+        root += Name(member);
+    root += "\0\x04\x04\x04\0\0\x07"s + kInt32;
+    for (const char* record : {"Core.PlinkardData", "Core.HailburstData", "Core.SandboxData"})
+        root += Name(record) + Int32(2);
+    root += std::string{kDateTime, kBoolean, kInt32} + Int32(2);
+    // Their values. The date is a local one: its ticks with 2 in the top two bits.
+    const uint64_t date = 638'000'000'000'000'000 | uint64_t{2} << 62;
+    root += Int32(1234) + kReference + Int32(3) + kReference + Int32(4) + kReference + Int32(5) + Int64(date) +
+            "\x01"s + kReference + Int32(6);
+
+    const std::string referred =
+        Class(3, "Core.PlinkardData", {{"LevelsCompleted", kInt32}, {"Reserved", kInt32}}) + Int32(7) + Int32(-3) +
+        Class(4, "Core.HailburstData", {{"IsTutorialCompleted", kBoolean}, {"LevelsCompleted", kInt32}}) + "\x01"s +
+        Int32(21) + Class(5, "Core.SandboxData", {{"LevelsCompleted", kInt32}}) + Int32(15) + "\x0F"s + Int32(6) +
+        Int32(2) + kInt32 + Int32(1) + Int32(17);
+    EXPECT_EQ(DecryptWithOpenssl(progressPath), kHeader + root + referred + kEnd);
 }
 
 TEST_F(SaveFilesTest, CopiesAreStoredOnlyWhenHandedBackButTheLockSetIsLive) {
