@@ -22,7 +22,7 @@ await() {
     local deadline=$((SECONDS + 60))
     until "${@:2}"; do
         ((SECONDS < deadline)) || fail "gave up waiting for $1"
-        sleep 0.1
+        sleep 0.02
     done
 }
 
@@ -72,7 +72,9 @@ await "the key" centre_is 0000ff
 close
 
 echo "The game itself opens, draws, and knows when it is closed"
+started=$(date +%s%N)
 start "$build/tumbleyard"
 await "a picture" centre_is_lit
+echo "The first picture came $((($(date +%s%N) - started) / 1000000)) ms after the start"
 close
 grep -q SceneAppExitEvent data/Tumbleyard/events.jsonl || fail "the game did not note its exit"
