@@ -1,10 +1,12 @@
 #include "platform/services/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,27 @@ private:
     int _descriptor;
 };
 
+// Removes the drafts of `path` that games killed while writing left behind: those named after a process that is gone.
+void RemoveAbandonedDrafts(const std::filesystem::path& folder, const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".";
+    constexpr std::string_view kSuffix = ".tmp";
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kSuffix))
+            continue;
+        const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size() - kSuffix.size());
+        pid_t writer = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+        if (failure != std::errc() || end != digits.data() + digits.size() || writer <= 0) continue;
+        if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -73,6 +96,7 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
     }
     // Makes the rename itself last. Some file systems cannot sync a folder, and the bytes are in place either way.
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    RemoveAbandonedDrafts(folder, path);
 }
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "tumbleyard-XXXXXX") {

@@ -10,7 +10,8 @@ namespace tumbleyard {
 std::optional<std::string> ReadFile(const std::string& path);
 
 // Replaces a file, making its folder if need be. Whatever goes wrong, a power cut included, the file then holds either
-// all of the old bytes or all of the new ones. Throws std::system_error when they could not be written.
+// all of the old bytes or all of the new ones. Throws std::system_error when they could not be written. The drafts that
+// killed writers leave beside the file are removed by the next write that succeeds.
 void WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // A new empty folder that is removed, with all it holds, when this goes.

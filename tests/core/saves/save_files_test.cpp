@@ -224,6 +224,13 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesTheOldOrTheNewRecord) {
         expected.CoinsCount = std::clamp(loaded->CoinsCount, reported, reported + 1);
         ASSERT_EQ(*loaded, expected);
     }
+
+    // The next save sweeps up the drafts that the killed games left.
+    SaveLoadService(folder.Path()).SaveProgress();
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Progress.gd", "Setting.gd"}));
 }
 
 TEST_F(SaveFilesTest, TruncatedAndMutatedSavesLoadOrFallBack) {
