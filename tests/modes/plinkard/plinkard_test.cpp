@@ -1,4 +1,5 @@
 #include "core/saves/session_progress_service.h"
+#include "modes/plinkard/enemies/enemies_service.h"
 #include "modes/plinkard/enemies/enemy_facade.h"
 #include "modes/plinkard/enemies/hittable_bone.h"
 #include "modes/plinkard/enemies/ragdoll_enemy.h"
@@ -239,6 +240,67 @@ TEST_F(PlinkardGame, TheTwoHandViewTakesItsBoneOverAndKeepsOutOfTheLimits) {
     // The angle is measured from the target round to the left, so it counts clockwise.
     for (const auto& [towards, angle] : {std::pair{-30.f, 30.f}, {-80.f, 70.f}, {-100.f, 110.f}, {100.f, 230.f}})
         EXPECT_NEAR(view.CalculateRotation(DirectionOf(towards), {}), angle, 0.01);
+}
+
+// The shots of plinkard.play, by level: how long to wait first, then where to tap, three seconds apart.
+struct Solution {
+    int level;
+    float wait;
+    std::vector<Vec2> taps;
+};
+
+TEST_F(PlinkardGame, EveryLevelHasASolutionThatAHandCanHit) {
+    const Solution solutions[] = {
+        {1, 0.5f, {{-1.04f, -2.24f}}},
+        {2, 0.5f, {{3, -2.9f}, {-4.2f, -0.4f}}},
+        {3, 0.5f, {{-2.96f, 0.29f}}},
+        {4, 0.5f, {{-2.14f, -0.23f}, {-1.37f, -1.63f}}},
+        {5, 0.5f, {{-1.78f, -0.42f}}},
+        {6, 0.5f, {{-2.8f, 0.15f}}},
+        {7, 0.5f, {{-2.2f, 0.17f}}},
+        {8, 2.6f, {{-2.9f, 0.24f}}},
+        {9, 0.5f, {{-2.04f, -0.8f}, {-1.7f, -1.56f}}},
+        {10, 0.5f, {{-4.77f, 0.85f}}},
+        {11, 0.5f, {{2.44f, 0.37f}, {-1.75f, 0.8f}}},
+        {12, 0.5f, {{-2.65f, -0.34f}}},
+        {13, 0.5f, {{-4.46f, 0.7f}}},
+        {14, 0.5f, {{-3.45f, 3.3f}, {-2, 1.17f}}},
+        {15, 0.5f, {{2.54f, 0.29f}, {-2.54f, 0.29f}}},
+        {16, 0.5f, {{1.89f, -4.28f}, {-1.89f, -4.28f}}},
+        {17, 0.5f, {{-3.11f, -0.26f}}},
+        {18, 0.5f, {{-4.84f, 0.88f}, {-3.08f, -0.56f}}},
+        {19, 0.5f, {{3.21f, 2.54f}}},
+        {20, 0.5f, {{-4.46f, -0.48f}, {1.24f, 0.37f}}},
+    };
+    // A hand that misses by a degree either way about the shoulder still wins.
+    for (const auto& [level, wait, taps] : solutions)
+        for (const float miss : {-1.f, 1.f}) {
+            Open(level);
+            player.Wait(wait - 0.2f);
+            for (const Vec2& tap : taps) {
+                const Vec2 shoulder = player.Find("Shooter/Arm")->Position();
+                player.Tap(WorldPoint{shoulder + Rotated(tap - shoulder, miss)});
+                player.Wait(3);
+            }
+            EXPECT_TRUE(Ends(LevelState::Win, 4)) << "level " << level << ", " << miss << " degrees off";
+        }
+}
+
+// Each shot goes straight at a living enemy, in turn, until the bullets run out.
+TEST_F(PlinkardGame, MostLevelsAfterTheSecondAreNotWonByAimingStraightAtTheEnemies) {
+    std::vector<int> straightforward;
+    for (int level = 3; level <= 20; ++level) {
+        Open(level);
+        for (int shot = 0; State() == LevelState::Playing && player.Get<CharacterWeapon>().CanShoot(); ++shot) {
+            const auto& living = player.Get<EnemiesService>().LivingEnemies();
+            Object& enemy = living[shot % living.size()]->GetObject();
+            player.Tap(WorldPoint{enemy.FindChild("Torso")->Position() + Vec2{0, 0.15f}});
+            player.Wait(3);
+        }
+        if (Ends(LevelState::Win, 4)) straightforward.push_back(level);
+    }
+    // The first two are won that way; of the other eighteen, fewer than half may be.
+    EXPECT_LT(straightforward.size(), 9u) << testing::PrintToString(straightforward);
 }
 
 TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {

@@ -33,6 +33,7 @@ public:
     void ConstructOld(LevelService& levelService);
 
     void EnemyDied(RagdollEnemy& enemy);
+    const std::vector<Ref<RagdollEnemy>>& LivingEnemies() const { return _enemies; }
 
 private:
     bool HasOneVariantPerMarker() const;
