@@ -61,6 +61,8 @@ TEST_F(HailburstRun, APlayerGetsThroughTheTutorialAndEveryLevelOfEveryWorld) {
         ++finished;
     }
     EXPECT_EQ(Record().LevelsCompleted, finished);
+    // Each fight offers perks until all are taken.
+    EXPECT_EQ(bot.perks, 25);
 
     player.Restart();
     player.LoadScene("Hailburst");
