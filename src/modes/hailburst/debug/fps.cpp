@@ -1,7 +1,5 @@
 #include "modes/hailburst/debug/fps.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -50,7 +48,7 @@ void FpsDisplay::Update() {
 }
 
 void FpsDisplay::Display(Text& label, int fps) const {
-    label.SetText(fmt::format("{:02}", std::clamp(fps, 0, 99)));
+    label.SetText(_stringsFrom00To99[std::clamp(fps, 0, 99)]);
     const auto reached = std::find_if(_fpsColors.begin(), _fpsColors.end(),
                                       [fps](const FPSColor& entry) { return entry.MinFPS <= fps; });
     if (reached != _fpsColors.end()) label.SetColor(reached->color);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -55,6 +57,13 @@ private:
     Ref<Text> _lowestLabel;
     std::vector<FPSColor> _fpsColors;
     Ref<FpsCounter> _fpsCounter;
+    // Made once, so that showing a figure makes no text.
+    std::array<std::string, 100> _stringsFrom00To99 = [] {
+        std::array<std::string, 100> strings;
+        for (size_t n = 0; n < strings.size(); ++n)
+            strings[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+        return strings;
+    }();
 };
 
 }  // namespace tumbleyard::Hailburst

@@ -7,6 +7,7 @@
 #include "modes/hailburst/enemies/enemy_spawner.h"
 #include "modes/hailburst/enemies/enemy_views.h"
 #include "modes/hailburst/hero/armored_bubble.h"
+#include "modes/hailburst/hero/constants.h"
 #include "modes/hailburst/hero/hero_movement.h"
 #include "modes/hailburst/hero/hero_views.h"
 #include "modes/hailburst/hero/percentage.h"
@@ -17,9 +18,6 @@
 #include "platform/physics/rigidbody.h"
 
 namespace tumbleyard::Hailburst {
-
-constexpr float kEpsilon = 0.001f;
-constexpr float kMinVerticalDirection = -0.5f;
 
 void Hero::Describe(Fields& fields) {
     fields.Optional("isImmortal", _isImmortal);
@@ -73,13 +71,13 @@ void Hero::Update() {
 
 void Hero::FollowInput() {
     const Vec2 stick = _inputService->MoverAxis();
-    const bool isSteered = std::abs(stick.x) > kEpsilon;
+    const bool isSteered = std::abs(stick.x) > Constants::Epsilon;
     _heroMovement->SetHorizontalDirection(isSteered ? stick.x : 0);
     if (isSteered) {
         _side = stick.x > 0 ? Side::Right : Side::Left;
         _heroAnimator->VeerView(GetSide());
     }
-    if (stick.y < kMinVerticalDirection) _heroMovement->TryDescentOffPlatform();
+    if (stick.y < _minVerticalDirection) _heroMovement->TryDescentOffPlatform();
     if (_inputService->IsJumpButtonPressDown()) _heroMovement->TryStartJump();
     if (_inputService->IsJumpButtonPress()) _heroMovement->TryJump();
     if (_inputService->IsJumpButtonPressUp()) _heroMovement->TryEndJump();

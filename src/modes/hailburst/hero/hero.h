@@ -69,6 +69,8 @@ public:
     Event<> OnDead;
 
 private:
+    static constexpr float _minVerticalDirection = -0.5f;
+
     void Update() override;
     void FollowInput();
     void SearchTarget();

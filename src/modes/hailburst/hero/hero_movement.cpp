@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "modes/hailburst/hero/constants.h"
 #include "modes/hailburst/hero/hero_views.h"
 #include "modes/hailburst/hero/percentage.h"
 #include "modes/hailburst/levels/level_markers.h"
@@ -12,9 +13,6 @@
 #include "platform/physics/rigidbody.h"
 
 namespace tumbleyard::Hailburst {
-
-constexpr float kMinHorizontalDirection = 0.5f;
-constexpr float kRestingSpeed = 0.001f;
 
 void HeroMovement::Describe(Fields& fields) {
     fields.Required("rigidbody2D", _rigidbody2D);
@@ -36,7 +34,7 @@ void HeroMovement::Describe(Fields& fields) {
 }
 
 void HeroMovement::FixedUpdate() {
-    if (std::abs(_horizontalDirection) <= kMinHorizontalDirection) return _heroAnimator->Idle();
+    if (std::abs(_horizontalDirection) <= _minHorizontalDirection) return _heroAnimator->Idle();
     MoveBy({_speed * _horizontalDirection, 0});
     _heroAnimator->Run();
 }
@@ -100,7 +98,7 @@ void HeroMovement::RestoreGravity() {
 }
 
 void HeroMovement::Landing() {
-    if (_isJump || _currentCountJump == 0 || std::abs(_rigidbody2D->Velocity().y) >= kRestingSpeed) return;
+    if (_isJump || _currentCountJump == 0 || std::abs(_rigidbody2D->Velocity().y) >= Constants::Epsilon) return;
     if (!_isBetweenJump) _onLanding.Invoke();
     // Only the last jump earns the pause, but every landing gives the double jump back.
     if (_currentCountJump >= _maxCountJump) {

@@ -48,6 +48,8 @@ public:
     void SlowerMoveSpeed(int percent) { FasterMoveSpeed(-percent); }
 
 private:
+    static constexpr float _minHorizontalDirection = 0.5f;
+
     void FixedUpdate() override;
     void MoveBy(Vec2 way);
     void TryFlyJetpack();

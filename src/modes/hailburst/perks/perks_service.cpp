@@ -9,8 +9,6 @@
 
 namespace tumbleyard::Hailburst {
 
-constexpr size_t kNumberShowPerks = 3;
-
 PerksService::PerksService(PerksContainer& perksContainer) : _perksContainer(perksContainer) {}
 
 void PerksService::Construct(PerksChooseWindow& perksChooseWindow, AllServices& allServices) {
@@ -45,7 +43,7 @@ void PerksService::Offer() {
 void PerksService::DrawOffer() {
     _selectedPerks.clear();
     std::vector<Ref<PerkBase>> candidates = _allPerks;
-    while (!candidates.empty() && _selectedPerks.size() < kNumberShowPerks) {
+    while (!candidates.empty() && _selectedPerks.size() < _numberShowPerks) {
         PerkBase* drawn = _perksContainer->Rng().Pick(candidates);
         _selectedPerks.push_back(drawn);
         std::erase(candidates, drawn);

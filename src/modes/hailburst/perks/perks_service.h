@@ -31,6 +31,8 @@ public:
     Event<> OnPerkSelected;
 
 private:
+    static constexpr size_t _numberShowPerks = 3;
+
     void Offer();
     void DrawOffer();
     void ApplyPerk(PerkBase& perk);

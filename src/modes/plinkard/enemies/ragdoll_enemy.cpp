@@ -14,9 +14,8 @@ void GroundedService::Describe(Fields& fields) {
 }
 
 bool GroundedService::IsGrounded() const {
-    Hit nearest[1];
     return !Use<Physics>()
-                .BoxCast(_raycastOrigin->Position(), {1, 1}, 0, _direction, Length(_direction), nearest, _mask)
+                .BoxCast(_raycastOrigin->Position(), {1, 1}, 0, _direction, Length(_direction), _hits, _mask)
                 .empty();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/composition/lifecycle.h"
 #include "modes/plinkard/contracts.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
 namespace tumbleyard::Core {
@@ -20,9 +23,12 @@ public:
     bool IsGrounded() const;
 
 private:
+    static constexpr size_t _hitsCount = 10;
+
     LayerMask _mask;
     Ref<Object> _raycastOrigin;
     Vec2 _direction;
+    mutable std::array<Hit, _hitsCount> _hits;
 };
 
 // An enemy that stands animated until it loses its ground or is hit. Any hit kills it.
