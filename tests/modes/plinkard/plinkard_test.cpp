@@ -304,20 +304,27 @@ TEST_F(PlinkardGame, MostLevelsAfterTheSecondAreNotWonByAimingStraightAtTheEnemi
 }
 
 TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {
+    const std::string red = "{type: Red, leftSided: plinkard/enemies/red-left, rightSided: plinkard/enemies/red}";
     const std::pair<std::string, std::string> cases[] = {
         {"{from: plinkard/levels/01-first-shot, children: [{name: Enemies, components: {EnemiesService: {enemiesList: "
          "[]}}}]}",
          "exactly one variant"},
+        {"{from: plinkard/levels/01-first-shot, children: [{name: Enemies, components: {EnemiesService: {enemiesList: "
+         "[" +
+             red + ", " + red + "]}}}]}",
+         "exactly one variant"},
+        {"{from: plinkard/props/mover, components: {MovingPlatform: {type: Cycle}}}", "needs a MovingPoint"},
         {"{from: plinkard/props/mover, children: [{components: {MovingPoint: {}}}]}", "two for PingPong"},
         {"{from: plinkard/scene, children: [{name: Levels, components: {LevelContainer: {loopingLevelsContainer: "
          "/Camera}}}]}",
          "at least one level"},
     };
     Content& content = player.Service<Content>();
-    for (const auto& [yaml, expected] : cases) {
-        content.Define("plinkard/" + expected, yaml);
-        Guarded(nullptr, [&] { content.Check("plinkard/" + expected); });
-        EXPECT_TRUE(Mentions(TakeErrors().substr(expected.size() + 9), expected));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string id = "plinkard/faulty-" + std::to_string(i);
+        content.Define(id, cases[i].first);
+        Guarded(nullptr, [&] { content.Check(id); });
+        EXPECT_TRUE(Mentions(TakeErrors(), cases[i].second)) << id;
     }
 }
 
