@@ -1,7 +1,10 @@
 #include "sandbox/shell/flow/location_loader.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/content/fields.h"
 #include "sandbox/shell/flow/level_set_up.h"
@@ -14,7 +17,8 @@ void LocationLoader::Describe(Fields& fields) {
     fields.Required("locationContainer", _locationContainer);
     fields.Required("levelLists", _levelLists);
     fields.CheckLoaded(
-        "levelLists", [this] { return IdsAreDistinct(); }, "must not give two locations the same id");
+        "levelLists", [this] { return IdsAreUnambiguous(); },
+        "must hold locations of their own type, and give each type a range of ids that no other type's overlaps");
 }
 
 void LocationLoader::Construct(LevelSetUp& levelSetUp) {
@@ -53,11 +57,21 @@ const LevelList* LocationLoader::FindList(LocationType type) const {
     return nullptr;
 }
 
-bool LocationLoader::IdsAreDistinct() const {
+// Saved location records are found by id alone, so ids must not repeat, even across types.
+bool LocationLoader::IdsAreUnambiguous() const {
     std::set<int> seen;
-    for (const LevelList* list : _levelLists)
-        for (const LevelConfig* config : list->Configs())
-            if (!seen.insert(config->ID).second) return false;
+    std::vector<std::pair<int, int>> ranges;
+    for (const LevelList* list : _levelLists) {
+        if (list->Configs().empty()) continue;
+        std::pair<int, int> range{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        for (const LevelConfig* config : list->Configs()) {
+            if (config->LocationType != list->GetLocationType() || !seen.insert(config->ID).second) return false;
+            range = {std::min(range.first, config->ID), std::max(range.second, config->ID)};
+        }
+        for (const auto& [low, high] : ranges)
+            if (range.first <= high && low <= range.second) return false;
+        ranges.push_back(range);
+    }
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     Event<const LevelConfig&> OnLevelLoaded;
 
 private:
-    bool IdsAreDistinct() const;
+    bool IdsAreUnambiguous() const;
 
     Ref<Object> _currentLocation;
     Ref<Object> _locationContainer;

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "platform/content/content.h"
+#include "platform/inject/signal_bus.h"
+#include "platform/services/preferences.h"
+#include "platform/services/translations.h"
+#include "platform/ui/text.h"
+#include "platform/ui/translated_text.h"
+#include "sandbox/shell/camera/camera_controller.h"
+#include "sandbox/shell/flow/level_config.h"
+#include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/flow/revive_system.h"
+#include "sandbox/shell/progress/game_balance.h"
+#include "sandbox/shell/spawning/library_game_objects.h"
+#include "sandbox/shell/spawning/pool.h"
+#include "sandbox/shell/spawning/spawn_objects.h"
+#include "sandbox/simulation/catalogue/catalogue_data.h"
+#include "sandbox/simulation/contracts/signals.h"
+#include "sandbox/simulation/vehicles/base_vehicle_logic.h"
+#include "sandbox_test.h"
+
+namespace tumbleyard::Sandbox {
+namespace {
+
+// The Sandbox scene itself, in its first free-play yard.
+class FreePlay : public SandboxTest {
+protected:
+    FreePlay() : SandboxTest("Sandbox") {}
+
+    void EnterBackyard() {
+        player.Tap("Title/Play");
+        player.Wait(0.4f);
+        player.Tap("Choice/FreePlay");
+        player.Wait(0.4f);
+        player.Tap(Playtest::Target::Label{"Backyard"});
+        player.Wait(1);
+    }
+    void RestartInto(const std::string& scene) {
+        player.Restart();
+        player.LoadScene(scene);
+    }
+    const std::string& IdOf(const std::string& name) {
+        for (const BaseData* entry : player.Service<LibraryGameObjects>().GetAllData())
+            if (entry->Name == name) return entry->Id;
+        throw Playtest::Failure(name + " is not in the catalogue");
+    }
+    float Zoom() { return player.Service<CameraController>().CurrentZoom(); }
+};
+
+TEST_F(FreePlay, AStoredLanguageThatNamesNoneShowsEnglishAndAKnownOneOutlastsARestart) {
+    for (int stored : {9, -1, 1}) {
+        player.Service<Preferences>().SetInt("application_language", stored);
+        player.Service<Preferences>().Save();
+        RestartInto("Sandbox");
+        const bool russian = stored == 1;
+        EXPECT_EQ(player.Service<Translations>().Language(), russian ? "Russian" : "English") << stored;
+        EXPECT_TRUE(player.SeesText(russian ? "Играть" : "Play")) << stored;
+        EXPECT_EQ(player.Service<Preferences>().GetInt("application_language"), russian ? 1 : 0) << stored;
+    }
+}
+
+// Every text of the menu, the library, the dialogs and the cards has a Russian translation, those made in code too.
+TEST_F(FreePlay, EveryTextOfTheSandboxReadsInRussian) {
+    EnterBackyard();
+    auto& translations = player.Service<Translations>();
+    translations.SetLanguage("Russian");
+    std::set<std::string> tokens = {"Clear", "LEVEL {0}", "LEVEL {0} REQUIRED", "version", "LOADING", "coomingSoon"};
+    for (const Object* root : GetWorld().Roots()) {
+        for (const TranslatedText* text : root->FindAllInChildren<TranslatedText>(Among::All))
+            tokens.insert(text->Token().empty() ? text->GetObject().Get<Text>().GetText() : text->Token());
+    }
+    for (const BaseData* entry : player.Service<LibraryGameObjects>().GetAllData()) tokens.insert(entry->Name);
+    for (const LevelList* list : player.Service<LocationLoader>().LevelLists())
+        for (const LevelConfig* config : list->Configs()) tokens.insert(config->LocalizationToken);
+    for (const char* header : {"Units", "Guns", "Melee", "Props", "Vehicles"}) tokens.insert(header);
+
+    std::vector<std::string> untranslated;
+    for (const std::string& token : tokens)
+        if (token.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos &&
+            !translations.Find(token))
+            untranslated.push_back(token);
+    EXPECT_THAT(untranslated, testing::IsEmpty());
+    EXPECT_GT(tokens.size(), 60u);
+}
+
+TEST_F(FreePlay, ClearingOneKindOfWeaponCopesWithOnesAlreadyDestroyed) {
+    EnterBackyard();
+    auto& spawner = player.Service<SpawnObjects>();
+    auto& pool = player.Service<Pool>();
+    Object* pistol = spawner.CreatingGameObjectFromLibrary(ChooseType::Range, IdOf("Pistol"));
+    Object* shotgun = spawner.CreatingGameObjectFromLibrary(ChooseType::Range, IdOf("Shotgun"));
+    Object* bat = spawner.CreatingGameObjectFromLibrary(ChooseType::Melee, IdOf("Bat"));
+    ASSERT_TRUE(pistol && shotgun && bat);
+    player.Step(2);
+    ASSERT_EQ(pool.CountOf(ObjectsType::Weapon), 3);
+    pistol->Destroy();
+    player.Step(2);
+
+    pool.ClearAllFromChoose(ChooseType::Range);
+    player.Step(2);
+    EXPECT_EQ(pool.CountOf(ObjectsType::Weapon), 1);
+    EXPECT_EQ(player.Count("PickableWeapon"), 1);
+    pool.ClearAllFromChoose(ChooseType::Melee);
+    player.Step(2);
+    EXPECT_EQ(pool.CountOf(ObjectsType::Weapon), 0);
+    EXPECT_EQ(player.Count("PickableWeapon"), 0);
+}
+
+TEST_F(FreePlay, LocationsThatShareIdsAndBalancesThatNeedNothingAreContentErrors) {
+    const auto loaderWith = [&](const std::string& lists) {
+        return "{components: {LocationLoader: {locationContainer: ., levelLists: [" + lists + "]}}}";
+    };
+    const std::string free =
+        "{locationType: Sandbox, configs: [{locationType: Sandbox, id: 101}, "
+        "{locationType: Sandbox, id: 102}]}";
+    EXPECT_NO_THROW(Make(loaderWith(free + ", {locationType: Bike, configs: [{locationType: Bike, id: 301}]}")));
+    for (const std::string& lists : std::vector<std::string>{
+             free + ", {locationType: Bike, configs: [{locationType: Bike, id: 102}]}",
+             free + ", {locationType: Bike, configs: [{locationType: Bike, id: 90}, {locationType: Bike, id: 150}]}",
+             "{locationType: Sandbox, configs: [{locationType: Sandbox, id: 101}, {locationType: Sandbox, id: 101}]}",
+             "{locationType: Sandbox, configs: [{locationType: Bike, id: 101}]}"})
+        EXPECT_THROW(Make(loaderWith(lists)), ContentError) << lists;
+
+    auto& content = player.Service<Content>();
+    content.Define("sandbox/balance-fine", "{asset: GameBalance, levelBaseXP: 1, xpPerLevel: 0}");
+    EXPECT_NO_THROW(content.GetAsset<GameBalance>("sandbox/balance-fine"));
+    content.Define("sandbox/balance-free", "{asset: GameBalance, levelBaseXP: 0.5, xpPerLevel: 50}");
+    EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-free"), ContentError);
+    content.Define("sandbox/balance-falling", "{asset: GameBalance, levelBaseXP: 100, xpPerLevel: -1}");
+    EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-falling"), ContentError);
+}
+
+TEST_F(FreePlay, AVehicleRevivedWithoutACheckpointComesBackAtThePlayersRevivePoint) {
+    EnterBackyard();
+    auto& revive = player.Service<ReviveSystem>();
+    ASSERT_FALSE(revive.HaveCheckPoint());
+    const auto car = player.Service<Content>().GetTemplate<BaseVehicleLogic>("sandbox/vehicles/car/car");
+    player.Service<SignalBus>().Fire(ReviveVehicleSignal{car, nullptr});
+    Object& fallen = Make("{name: Fallen}", {6, 1});
+    revive.Init(fallen, {6, 1});
+    revive.Revive();
+    player.Wait(1.05f);
+
+    const auto vehicles = player.FindAll<BaseVehicleLogic>();
+    ASSERT_EQ(vehicles.size(), 1u);
+    EXPECT_NEAR(vehicles[0]->GetObject().Position().x, 6, 0.01f);
+    EXPECT_NEAR(vehicles[0]->GetObject().Position().y, 1 + ReviveSystem::UP_POSITION, 0.5f);
+    EXPECT_EQ(player.Count("PlayerCharacterControll"), 1);
+    EXPECT_FALSE(player.Find("Fallen"));
+}
+
+TEST_F(FreePlay, TheWheelForwardAndSpreadingFingersZoomInAndTheOppositeZoomsOut) {
+    EnterBackyard();
+    const auto zoomBy = [&](const std::function<void()>& gesture) {
+        const float before = Zoom();
+        gesture();
+        player.Wait(0.5f);
+        return Zoom() - before;
+    };
+    const auto spread = [&](float from, float to) {
+        player.Press(Playtest::Target::Pixel{{640 - from, 250}}, 0);
+        player.Press(Playtest::Target::Pixel{{640 + from, 250}}, 1);
+        player.Move(Playtest::Target::Pixel{{640 - to, 250}}, 0.3f, 0);
+        player.Move(Playtest::Target::Pixel{{640 + to, 250}}, 0.3f, 1);
+        player.Release(0);
+        player.Release(1);
+    };
+    EXPECT_LT(zoomBy([&] { player.TurnWheel(2); }), 0);
+    EXPECT_GT(zoomBy([&] { player.TurnWheel(-2); }), 0);
+    EXPECT_LT(zoomBy([&] { spread(40, 300); }), 0);
+    EXPECT_GT(zoomBy([&] { spread(300, 40); }), 0);
+}
+
+}  // namespace
+}  // namespace tumbleyard::Sandbox
