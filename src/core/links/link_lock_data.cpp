@@ -1,13 +1,13 @@
 #include "core/links/link_lock_data.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+#include <cmath>
 
 #include "core/analytics/remote_config_service.h"
 #include "core/saves/session_progress_service.h"
 #include "platform/content/fields.h"
 #include "platform/render/sprite_field.h"
+#include "platform/services/translations.h"
 
 namespace tumbleyard::Core {
 
@@ -33,8 +33,9 @@ bool TimerLockData::GetLockPanelState() const {
     return !_sessionProgressService->LinkLockSet().contains(LockType());
 }
 
-std::string TimerLockData::GetLockDescription() const {
-    return fmt::format("To unlock, play another mode for\n{} seconds", std::max(0.f, LockTime()));
+std::string TimerLockData::GetLockDescription(const Translations& translations) const {
+    return translations.Format("To unlock, play another mode for\n{0} seconds",
+                               static_cast<int>(std::ceil(std::max(0.f, LockTime()))));
 }
 
 void TimerLockData::Unlock() {

@@ -9,7 +9,8 @@
 
 namespace tumbleyard {
 class Sprite;
-}
+class Translations;
+}  // namespace tumbleyard
 
 namespace tumbleyard::Core {
 
@@ -32,7 +33,10 @@ public:
 
     // True while the lock is closed.
     virtual bool GetLockPanelState() const { return true; }
-    virtual std::string GetLockDescription() const { return {}; }
+    virtual std::string GetLockDescription(const Translations& translations) const {
+        (void)translations;
+        return {};
+    }
     virtual void Unlock() {}
 
 protected:
@@ -51,7 +55,7 @@ private:
 class TimerLockData : public LinkLockData {
 public:
     bool GetLockPanelState() const override;
-    std::string GetLockDescription() const override;
+    std::string GetLockDescription(const Translations& translations) const override;
     void Unlock() override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/links/link_lock_data.h"
 #include "platform/content/fields.h"
+#include "platform/services/translations.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -25,7 +26,7 @@ void LinkLockWindow::Describe(Fields& fields) {
 
 void LinkLockWindow::Show(const LinkLockData& data, std::function<void()> yesAction) {
     _icon->SetSprite(data.Sprite());
-    _description->SetText(data.GetLockDescription());
+    _description->SetText(data.GetLockDescription(Use<Translations>()));
     _yesAction = std::move(yesAction);
     SetButons(data.HasLockScene());
     Activate();

@@ -59,12 +59,19 @@ TEST_F(FreePlay, AStoredLanguageThatNamesNoneShowsEnglishAndAKnownOneOutlastsARe
     }
 }
 
-// Every text of the menu, the library, the dialogs and the cards has a Russian translation, those made in code too.
+// Every text of the menu, the library, the dialogs and the cards has a Russian translation, those made in code too,
+// and so have the project's windows that the Sandbox shows.
 TEST_F(FreePlay, EveryTextOfTheSandboxReadsInRussian) {
     EnterBackyard();
     auto& translations = player.Service<Translations>();
     translations.SetLanguage("Russian");
-    std::set<std::string> tokens = {"Clear", "LEVEL {0}", "LEVEL {0} REQUIRED", "version", "LOADING", "coomingSoon"};
+    std::set<std::string> tokens = {"Clear",
+                                    "LEVEL {0}",
+                                    "LEVEL {0} REQUIRED",
+                                    "version",
+                                    "LOADING",
+                                    "coomingSoon",
+                                    "To unlock, play another mode for\n{0} seconds"};
     for (const Object* root : GetWorld().Roots()) {
         for (const TranslatedText* text : root->FindAllInChildren<TranslatedText>(Among::All))
             tokens.insert(text->Token().empty() ? text->GetObject().Get<Text>().GetText() : text->Token());
