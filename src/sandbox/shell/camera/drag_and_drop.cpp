@@ -66,6 +66,7 @@ void DragAndDrop::FingerDown(Vec2 position) {
         } else {
             _currentItem = item;
             _hasGrabbed = true;
+            _currentClickPoint = hit.point;
             _lastClickPosition = position;
             _cameraController->DisableMovement();
         }
@@ -76,7 +77,7 @@ void DragAndDrop::FingerHold(Vec2 position) {
     if (!_currentItem) return;
     if (!_isHolding && Distance(position, _lastClickPosition) < _minHoldMagnitude) return;
     _isHolding =
-        (_isHolding || _currentItem->TryBeginDrag(_lastWorldPosition)) && _currentItem && _currentItem->TryDrag();
+        (_isHolding || _currentItem->TryBeginDrag(_currentClickPoint)) && _currentItem && _currentItem->TryDrag();
     if (!_isHolding) _currentItem = nullptr;
 }
 

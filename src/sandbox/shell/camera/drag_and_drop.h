@@ -49,6 +49,8 @@ private:
     // The touch came down on something draggable, which may have been destroyed since.
     bool _hasGrabbed = false;
     bool _isHolding = false;
+    // Where the current item was hit, which is where it is held from.
+    Vec2 _currentClickPoint;
     Vec2 _lastClickPosition;
     Vec2 _lastWorldPosition;
     double _lastClickTime = -std::numeric_limits<double>::infinity();

@@ -11,6 +11,7 @@ void RewardConfig::Describe(Fields& fields) {
 }
 
 void LevelConfig::Describe(Fields& fields) {
+    fields.Optional("name", Name);
     fields.Optional("locationType", LocationType);
     fields.Optional("id", ID);
     fields.Optional("prefab", Prefab);
@@ -36,6 +37,11 @@ void LevelConfig::Describe(Fields& fields) {
     fields.Optional("cameraController", CameraController);
     fields.Optional("dragAndDrop", DragAndDrop);
     fields.Optional("audioConfigs", AudioConfigs);
+    fields.Optional("offerRevive", OfferRevive);
+    fields.Optional("reviveOnlyAtCheckPoints", ReviveOnlyAtCheckPoints);
+    fields.Optional("showAd", ShowAd);
+    fields.Optional("tryUseRemoteConfig", TryUseRemoteConfig);
+    fields.Optional("adDelayInSeconds", AdDelayInSeconds);
 }
 
 void LevelList::Describe(Fields& fields) {

@@ -30,6 +30,8 @@ class LevelConfig : public DataAsset {
 public:
     void Describe(Fields& fields) override;
 
+    // Only for those who edit the content.
+    std::string Name;
     tumbleyard::Sandbox::LocationType LocationType{};
     // Progress is saved under it, so no two locations share one. The next location has the next number.
     int ID = 0;
@@ -63,6 +65,14 @@ public:
     bool CameraController = false;
     bool DragAndDrop = false;
     std::vector<AudioConfig> AudioConfigs;
+
+    // A loss shows the same panel whatever these say, and the ad countdown keeps its own time; they are kept so that
+    // content can say what a location was meant to do.
+    bool OfferRevive = false;
+    bool ReviveOnlyAtCheckPoints = false;
+    bool ShowAd = false;
+    bool TryUseRemoteConfig = false;
+    float AdDelayInSeconds = 0;
 };
 
 // The locations of one type. Fields: locationType, configs.

@@ -9,6 +9,7 @@ void GameBalance::Describe(Fields& fields) {
     fields.Check("levelBaseXP", LevelBaseXP >= 1, "must be at least 1");
     fields.Required("xpPerLevel", XPPerLevel);
     fields.Check("xpPerLevel", XPPerLevel >= 0, "must not be negative, or a late level would take no experience");
+    fields.Optional("levelDificultK", LevelDificultK);
 }
 
 void GeneralDataHandler::Describe(Fields& fields) {

@@ -5,13 +5,15 @@
 
 namespace tumbleyard::Sandbox {
 
-// The experience curve. Fields: levelBaseXP (what level 1 takes), xpPerLevel (what each further level adds).
+// The experience curve. Fields: levelBaseXP (what level 1 takes), xpPerLevel (what each further level adds),
+// levelDificultK (for those who tune it; nothing reads it).
 class GameBalance : public DataAsset {
 public:
     void Describe(Fields& fields) override;
 
     float LevelBaseXP = 1;
     float XPPerLevel = 0;
+    float LevelDificultK = 0;
 };
 
 // Offers the balance to the scene. Fields: gameBalance.

@@ -35,9 +35,9 @@ void GameParamFactory::Initialize() {
     LoadSaves(_dataLoader->GetSnapshot().GameParamData);
 }
 
+// The start presets come first, so that a stored value that cannot be used leaves its preset in place.
 void GameParamFactory::LoadSaves(const GameParamData& saved) {
-    _gameParams.clear();
-    for (const ParamPreset& preset : _startParams) CreateParam(preset.Type, preset.Value);
+    GenerateStartParams();
     // Backwards, so that of two of a type the first counts.
     for (auto stored = saved.GameParams.rbegin(); stored != saved.GameParams.rend(); ++stored) {
         if (!stored->IsPlausible()) continue;
@@ -48,6 +48,11 @@ void GameParamFactory::LoadSaves(const GameParamData& saved) {
         }
     }
     OnParamsCreated.Raise();
+}
+
+void GameParamFactory::GenerateStartParams() {
+    _gameParams.clear();
+    for (const ParamPreset& preset : _startParams) CreateParam(preset.Type, preset.Value);
 }
 
 GameParam* GameParamFactory::GetParam(ParamType type) {

@@ -42,6 +42,7 @@ public:
     Event<> OnParamsCreated;
 
 private:
+    void GenerateStartParams();
     bool HasPreset(ParamType type) const;
     void Save();
 
