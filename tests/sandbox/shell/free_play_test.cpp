@@ -6,6 +6,7 @@
 #include "platform/services/translations.h"
 #include "platform/ui/text.h"
 #include "platform/ui/translated_text.h"
+#include "platform/ui/ui_rect.h"
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/shell/flow/level_config.h"
 #include "sandbox/shell/flow/location_loader.h"
@@ -14,6 +15,9 @@
 #include "sandbox/shell/spawning/library_game_objects.h"
 #include "sandbox/shell/spawning/pool.h"
 #include "sandbox/shell/spawning/spawn_objects.h"
+#include "sandbox/shell/unlocks/item_access.h"
+#include "sandbox/shell/unlocks/object_access.h"
+#include "sandbox/shell/unlocks/unlock_item_window.h"
 #include "sandbox/simulation/catalogue/catalogue_data.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/vehicles/base_vehicle_logic.h"
@@ -176,6 +180,48 @@ TEST_F(FreePlay, TheWheelForwardAndSpreadingFingersZoomInAndTheOppositeZoomsOut)
     EXPECT_GT(zoomBy([&] { player.TurnWheel(-2); }), 0);
     EXPECT_LT(zoomBy([&] { spread(40, 300); }), 0);
     EXPECT_GT(zoomBy([&] { spread(300, 40); }), 0);
+}
+
+// The dialog cannot be reached from the library, whose cells are all usable, so it is opened as the level-up panel
+// would open it; a level condition shows only the OK button, and every text stays on the panel.
+TEST(UnlockDialog, ShowsALevelConditionWithinItsPanelAtEverySizeAndInBothLanguages) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        for (const char* language : {"English", "Russian"}) {
+            const LogCapture log;
+            Playtest::Player player({.width = width, .height = height});
+            player.LoadScene("sandbox/backyard");
+            player.Service<Translations>().SetLanguage(language);
+            auto& access = player.Service<ObjectAccess>();
+            const BaseData* clank = nullptr;
+            for (const BaseData* entry : player.Service<LibraryGameObjects>().GetAllData())
+                if (entry->Name == "Sir Clank") clank = entry;
+            ASSERT_TRUE(clank && access.GetLockedConfig(*clank));
+            ItemAccess* overlay = nullptr;
+            for (const Object* root : player.GetWorld().Roots())
+                for (ItemAccess* found : root->FindAllInChildren<ItemAccess>(Among::All)) overlay = found;
+            ASSERT_TRUE(overlay);
+            auto& dialog = player.Service<UnlockItemWindow>();
+            dialog.Initialize(*access.GetLockedConfig(*clank), *overlay);
+            dialog.Open();
+            player.Wait(0.5f);
+
+            const std::string where = std::string(language) + " at " + std::to_string(width);
+            EXPECT_TRUE(player.SeesText(language == std::string("English") ? "LEVEL 3 REQUIRED" : "НУЖЕН УРОВЕНЬ 3"))
+                << where;
+            EXPECT_TRUE(player.Sees("UnlockDialog/Panel/Ok")) << where;
+            EXPECT_FALSE(player.Sees("UnlockDialog/Panel/Buy")) << where;
+            EXPECT_FALSE(player.Sees("UnlockDialog/Panel/Cancel")) << where;
+            const Rect panel = player.Find("UnlockDialog/Panel")->Get<UiRect>().Area();
+            for (const char* part : {"Panel/Header/Label", "Panel/Info", "Panel/Ok/Label"}) {
+                const Rect rect = player.Find(std::string("UnlockDialog/") + part)->Get<UiRect>().Area();
+                EXPECT_TRUE(panel.Contains(rect.min) && panel.Contains(rect.max)) << part << ", " << where;
+            }
+            player.Tap("UnlockDialog/Panel/Ok");
+            player.Wait(0.5f);
+            EXPECT_FALSE(player.Sees("UnlockDialog/Panel")) << where;
+            EXPECT_THAT(log.errors, testing::IsEmpty());
+        }
+    }
 }
 
 }  // namespace
