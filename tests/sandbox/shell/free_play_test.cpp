@@ -2,6 +2,7 @@
 
 #include "platform/content/content.h"
 #include "platform/inject/signal_bus.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
 #include "platform/ui/text.h"
@@ -180,6 +181,29 @@ TEST_F(FreePlay, TheWheelForwardAndSpreadingFingersZoomInAndTheOppositeZoomsOut)
     EXPECT_GT(zoomBy([&] { player.TurnWheel(-2); }), 0);
     EXPECT_LT(zoomBy([&] { spread(40, 300); }), 0);
     EXPECT_GT(zoomBy([&] { spread(300, 40); }), 0);
+}
+
+// Whatever is flung, at the speed limit and in any direction, stays inside the yard.
+TEST_F(SandboxTest, EveryFreePlayYardIsEnclosed) {
+    player.Service<Content>().Define("sandbox/flung",
+                                     "{layer: Prop, components: {Rigidbody: {mass: 2}, BoxCollider: {size: 0.6}}}");
+    for (const char* yard : {"sandbox/backyard", "sandbox/rooftops", "sandbox/canyon"}) {
+        player.LoadScene(yard);
+        std::vector<Ref<Rigidbody>> flung;
+        for (const Vec2& direction : {Vec2{-1, 0.2f}, Vec2{1, 0.2f}, Vec2{0, 1}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
+            auto& box = Spawn("sandbox/flung", {0, 6}).Get<Rigidbody>();
+            box.SetVelocity(direction * 100.f);
+            flung.emplace_back(box);
+        }
+        player.Wait(4);
+        for (const Ref<Rigidbody>& box : flung) {
+            ASSERT_TRUE(box) << yard;
+            const Vec2 at = box->GetObject().Position();
+            EXPECT_LT(std::abs(at.x), 50) << yard;
+            EXPECT_GT(at.y, -15) << yard;
+            EXPECT_LT(at.y, 35) << yard;
+        }
+    }
 }
 
 // The dialog cannot be reached from the library, whose cells are all usable, so it is opened as the level-up panel
