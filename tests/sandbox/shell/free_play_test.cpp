@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/inject/signal_bus.h"
 #include "platform/physics/rigidbody.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/translated_text.h"
 #include "platform/ui/ui_rect.h"
 #include "sandbox/shell/camera/camera_controller.h"
+#include "sandbox/shell/camera/paralax.h"
 #include "sandbox/shell/flow/level_config.h"
 #include "sandbox/shell/flow/location_loader.h"
 #include "sandbox/shell/flow/revive_system.h"
@@ -204,6 +206,24 @@ TEST_F(SandboxTest, EveryFreePlayYardIsEnclosed) {
             EXPECT_LT(at.y, 35) << yard;
         }
     }
+}
+
+// Each yard plays music of its own over an ambience, and has a background that moves slower than the view.
+TEST_F(SandboxTest, EveryFreePlayYardHasItsOwnMusicAmbienceAndParallax) {
+    std::set<const AudioClip*> tunes;
+    for (const char* yard : {"sandbox/backyard", "sandbox/rooftops", "sandbox/canyon"}) {
+        player.LoadScene(yard);
+        player.Wait(0.5f);
+        const auto playing = [&](const char* path) {
+            const auto& source = player.Find(path)->Get<AudioSource>();
+            return source.IsPlaying() ? source.Clip() : nullptr;
+        };
+        const AudioClip* music = playing("Audio/Music");
+        EXPECT_TRUE(music && playing("Audio/BackgroundNoise")) << yard;
+        tunes.insert(music);
+        EXPECT_GE(player.FindAll<Paralax>().size(), 2u) << yard;
+    }
+    EXPECT_EQ(tunes.size(), 3u);
 }
 
 // The dialog cannot be reached from the library, whose cells are all usable, so it is opened as the level-up panel
