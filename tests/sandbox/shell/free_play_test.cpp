@@ -97,6 +97,28 @@ TEST_F(FreePlay, EveryTextOfTheSandboxReadsInRussian) {
     EXPECT_GT(tokens.size(), 60u);
 }
 
+// Every entry of the catalogue is in the library and says whether a new player has it or what unlocks it, and a few
+// open only after some time in Plinkard or Hailburst.
+TEST_F(FreePlay, TheLibraryHoldsTheWholeCatalogueWithAFewLinkLocks) {
+    const auto& library = player.Service<LibraryGameObjects>().GetAllData();
+    std::set<std::string> listed;
+    for (const BaseData* entry : library) listed.insert(entry->AssetId());
+    std::set<std::string> files;
+    for (const std::string& id : player.Service<Content>().ListAll())
+        for (const char* kind : {"units/", "range/", "melee/", "props/", "vehicles/"})
+            if (id.starts_with(std::string("sandbox/catalogue/") + kind)) files.insert(id);
+    EXPECT_EQ(listed, files);
+
+    auto& access = player.Service<ObjectAccess>();
+    int linkLocked = 0;
+    for (const BaseData* entry : library) {
+        EXPECT_TRUE(access.IsUnlocked(entry->Id) || access.GetLockedConfig(*entry)) << entry->AssetId();
+        linkLocked += entry->LinkLockType != Core::LinkLockType::Unlocked;
+    }
+    EXPECT_GE(linkLocked, 2);
+    EXPECT_LT(linkLocked, static_cast<int>(library.size()) / 4);
+}
+
 TEST_F(FreePlay, ClearingOneKindOfWeaponCopesWithOnesAlreadyDestroyed) {
     EnterBackyard();
     auto& spawner = player.Service<SpawnObjects>();
