@@ -240,6 +240,29 @@ TEST_F(Progress, TheSceneReloadsIntoALocationOnMutatedSnapshots) {
     }
 }
 
+// The same through the game: it starts on each damaged file and opens the Sandbox, a yard and its library.
+TEST_F(Progress, TheGameStartsOnMutatedPreferenceFiles) {
+    Stored().SetString(DataLoader::KEY, PlayedSnapshot().ToJson());
+    Stored().SetInt("application_language", 1);
+    ASSERT_TRUE(Stored().Save());
+    const auto path = std::filesystem::path(player.DataFolder()) / "preferences.json";
+    const std::string whole = *ReadFile(path.string());
+    RandomSource random(5);
+    const size_t warnings = log.warnings.size();
+    for (int round = 0; round < 60; ++round) {
+        std::string text = whole;
+        for (int edits = random.Range(1, 4); edits > 0; --edits)
+            text[random.Index(text.size())] = "{}[]\",:0-9.e"[random.Index(13)];
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        player.Restart();
+        player.LoadScene("sandbox/backyard");
+        ASSERT_TRUE(player.Sees("Tabs/Unit")) << text;
+        ASSERT_GE(player.Service<PlayerLevelSystem>().Level(), 1) << text;
+    }
+    // Most of the damage was seen, and set aside.
+    EXPECT_GT(log.warnings.size() - warnings, 30u);
+}
+
 // A damaged preferences file is set aside: the game starts afresh on it and loses nothing that it saves later.
 TEST(PreferencesFile, ThousandsOfMutatedFilesReadAsSomethingOrNothing) {
     TemporaryFolder folder;
