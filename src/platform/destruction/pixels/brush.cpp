@@ -1,6 +1,7 @@
 #include "platform/destruction/pixels/brush.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tumbleyard {
@@ -36,19 +37,55 @@ Pixel Worn(Pixel pixel, int coverage) {
     return {wear(pixel.r), wear(pixel.g), wear(pixel.b), wear(pixel.a)};
 }
 
-// The columns of a row that belong to one seed and lie at least `inset` from every crack.
-std::pair<int, int> CellColumns(std::span<const Vec2> seeds, size_t seed, int row, int width, float inset) {
+// Where a seed's cell ends towards another seed: the points p with Dot(across, p) <= room.
+struct CellWall {
+    Vec2 across;
+    float room;
+};
+
+// The walls of every seed's cell, seed after seed, each against all the others.
+std::vector<CellWall> CellWalls(std::span<const Vec2> seeds) {
+    std::vector<CellWall> walls;
+    walls.reserve(seeds.size() * seeds.size());
+    for (const Vec2& seed : seeds) {
+        for (const Vec2& other : seeds) {
+            const Vec2 across = Normalized(other - seed);
+            walls.push_back({across, across == Vec2{} ? 0 : Dot(across, (other + seed) / 2.f)});
+        }
+    }
+    return walls;
+}
+
+// The columns of a row that belong to the cell with these walls and lie at least `inset` from every crack.
+std::pair<int, int> CellColumns(std::span<const CellWall> walls, int row, int width, float inset) {
     float left = 0, right = width;
-    for (size_t other = 0; other < seeds.size(); ++other) {
-        const Vec2 across = Normalized(seeds[other] - seeds[seed]);
+    for (const auto& [across, wallRoom] : walls) {
         if (across == Vec2{}) continue;
-        const float room = Dot(across, (seeds[other] + seeds[seed]) / 2.f) - inset - across.y * (row + 0.5f);
+        const float room = wallRoom - inset - across.y * (row + 0.5f);
         if (across.x > 0) right = std::min(right, room / across.x);
         if (across.x < 0) left = std::max(left, room / across.x);
         if (across.x == 0 && room < 0) right = 0;
     }
     if (left >= right) return {0, 0};
     return {std::lround(left), std::lround(right)};
+}
+
+// Of the columns from 0 to `count`, those whose point `start + step * column` can lie on the stamp's square.
+std::pair<int, int> ColumnsInside(Vec2 start, Vec2 step, int count) {
+    // A little more than half the square, so that rounding loses no edge pixel.
+    constexpr float kHalf = 0.5f + 1e-3f;
+    float from = 0, to = static_cast<float>(count);
+    for (const int axis : {0, 1}) {
+        if (step[axis] == 0) {
+            if (std::abs(start[axis]) > kHalf) return {0, 0};
+            continue;
+        }
+        const float a = (-kHalf - start[axis]) / step[axis], b = (kHalf - start[axis]) / step[axis];
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    }
+    if (from >= to) return {0, 0};
+    return {static_cast<int>(std::floor(from)), std::min(count, static_cast<int>(std::ceil(to)) + 1)};
 }
 
 }  // namespace
@@ -68,10 +105,13 @@ Brush::Effect Brush::Apply(Bitmap& picture) const {
     const float holeScale = paint == StampPaint::Wound ? 1 / kWoundHoleShare : 1;
     Effect effect;
     for (int y = reach.y; y < reach.y + reach.height; ++y) {
-        for (int x = reach.x; x < reach.x + reach.width; ++x) {
-            Pixel& pixel = picture.At(x, y);
+        // A turned stamp covers only part of its reach, and each row only the columns where it crosses the stamp.
+        const Vec2 rowStart = toStamp.Point({reach.x + 0.5f, y + 0.5f});
+        const auto [first, last] = ColumnsInside(rowStart, toStamp.x, reach.width);
+        for (int column = first; column < last; ++column) {
+            Pixel& pixel = picture.At(reach.x + column, y);
             if (pixel.a == 0) continue;
-            const Vec2 at = toStamp.Point({x + 0.5f, y + 0.5f});
+            const Vec2 at = rowStart + toStamp.x * static_cast<float>(column);
             const Pixel before = pixel;
             if (const int coverage = paint == StampPaint::Cut ? 0 : Coverage(shape, at)) {
                 pixel = Coated(pixel, coat, coverage);
@@ -88,12 +128,14 @@ Brush::Effect Brush::Apply(Bitmap& picture) const {
 
 void CutCracks(Bitmap& picture, std::span<const Vec2> seeds, float edgeWidth, Color edgeColor) {
     const Pixel edge = Pixel::From(edgeColor);
+    const std::vector<CellWall> walls = CellWalls(seeds);
     std::vector<Pixel> row;
     for (int y = 0; y < picture.height; ++y) {
         row.assign(picture.width, {});
         for (size_t seed = 0; seed < seeds.size(); ++seed) {
-            const auto [begin, end] = CellColumns(seeds, seed, y, picture.width, kCrackHalfWidth);
-            const auto [coreBegin, coreEnd] = CellColumns(seeds, seed, y, picture.width, kCrackHalfWidth + edgeWidth);
+            const std::span cell = std::span(walls).subspan(seed * seeds.size(), seeds.size());
+            const auto [begin, end] = CellColumns(cell, y, picture.width, kCrackHalfWidth);
+            const auto [coreBegin, coreEnd] = CellColumns(cell, y, picture.width, kCrackHalfWidth + edgeWidth);
             for (int x = begin; x < end; ++x) {
                 row[x] = x >= coreBegin && x < coreEnd ? picture.At(x, y) : Coated(picture.At(x, y), edge, 255);
             }
