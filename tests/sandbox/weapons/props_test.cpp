@@ -57,6 +57,24 @@ TEST_F(PropsTest, ABlastSetsOffTheNextExplosiveAndLeavesNothingBehind) {
     EXPECT_FALSE(player.Sees("Explosion"));
 }
 
+TEST_F(PropsTest, ASplinterOfABlastStrikesTheFirstThingItMeetsAndIsSpent) {
+    struct Case {
+        const char* name;
+        Vec2 velocity;
+        std::vector<int> hits;
+    };
+    // Into the dummy; and into the ground first, along which it would slide on into the dummy.
+    for (const Case& flight : {Case{"straight", {30, 0}, {40}}, Case{"glancing", {30, -40}, {}}}) {
+        Dummy& dummy = MakeDummy({1.5f, 2});
+        const Ref<Object> splinter = Hurl(Spawn("sandbox/weapons/effects/shard", {0, 0.9f}), flight.velocity);
+        player.Wait(0.3f);
+        EXPECT_EQ(dummy.hits, flight.hits) << flight.name;
+        EXPECT_TRUE(splinter && !splinter->IsActive()) << flight.name;
+        dummy.GetObject().DestroyNow();
+        if (splinter) splinter->DestroyNow();
+    }
+}
+
 TEST_F(PropsTest, AnObstacleBreaksOnlyAboveItsSpeedAndNeverFromBodiesOrBullets) {
     struct Case {
         std::string layer;

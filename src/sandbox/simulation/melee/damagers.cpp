@@ -61,4 +61,11 @@ void BladeDamager::OnPierce(Collider& pierced) {
     Wound(damagable->GetDestructableData(), _piercePoint->Position());
 }
 
+void SplinterDamager::OnContactEnter(const Contact& contact) {
+    // Other contacts of the same step come after it was spent.
+    if (!GetObject().IsActive()) return;
+    MeleeDamager::OnContactEnter(contact);
+    GetObject().SetActive(false);
+}
+
 }  // namespace tumbleyard::Sandbox

@@ -63,4 +63,11 @@ private:
     float _criticalDamageDelay = 0;
 };
 
+// A splinter of a blast. It strikes the first thing it meets, as any damager would, and is spent: one splinter cannot
+// cut through a crowd, wounding every bone on its way.
+class SplinterDamager : public MeleeDamager {
+public:
+    void OnContactEnter(const Contact& contact) override;
+};
+
 }  // namespace tumbleyard::Sandbox
