@@ -55,6 +55,19 @@ TEST_F(DestructionTest, OnlyAStampThatChangesPixelsCounts) {
     EXPECT_TRUE(wall.Stamp(hole));
 }
 
+TEST_F(DestructionTest, AStampCutsAsMuchHoweverItIsTurned) {
+    const Sprite* square = &world.Get<SpriteLibrary>().Get("destruction/slab");
+    std::optional<float> upright;
+    for (const float angle : {0.f, 10.f, 45.f, 90.f, 120.f, -30.f}) {
+        DestructibleSprite& wall = PutWall();
+        ASSERT_TRUE(wall.Stamp({.position = {0.1f, 0.5f}, .size = Vec2{0.4f}, .angle = angle, .shape = square}));
+        if (!upright) upright = wall.RemainingRatio();
+        EXPECT_NEAR(wall.RemainingRatio(), *upright, 0.001f) << angle;
+        wall.GetObject().DestroyNow();
+    }
+    EXPECT_NEAR(*upright, 1 - 0.16f / 2, 0.01f);
+}
+
 TEST_F(DestructionTest, TheAlternativeMaterialTakesNoStampsColourAndPassesToPieces) {
     DestructibleSprite& wall = PutWall();
     const auto paint = [&](Color color) {
