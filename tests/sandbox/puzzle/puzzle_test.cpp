@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "platform/content/content.h"
+#include "sandbox/shell/flow/level_meta.h"
+#include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/puzzle/ammo.h"
+#include "sandbox/shell/puzzle/finger_control.h"
+#include "sandbox/shell/puzzle/puzzle_bullet.h"
+#include "sandbox/shell/puzzle/puzzle_gun.h"
+#include "sandbox/shell/puzzle/puzzle_level.h"
+#include "sandbox_test.h"
+
+namespace tumbleyard::Sandbox {
+namespace {
+
+// The first puzzle of the game: one bandit straight ahead, three bullets, one shot for all three lemons.
+class PuzzleTest : public SandboxTest {
+protected:
+    PuzzleTest() : SandboxTest("sandbox/no-ads") {
+        auto& content = player.Service<Content>();
+        player.Service<LocationLoader>().LoadLocation(
+            &content.GetAsset<LevelConfig>("sandbox/locations/puzzle/first-shot/config"));
+        player.Wait(0.5f);
+    }
+
+    // Holds the finger on a world point long enough for the gun to turn there, and lets go.
+    void ShootAt(Vec2 point) {
+        player.Press(Playtest::Target::WorldPoint{point});
+        player.Wait(0.8f);
+        player.Release();
+        player.Step();
+    }
+    LevelAmmo& Ammo() { return player.Get<LevelAmmo>(); }
+};
+
+TEST_F(PuzzleTest, EveryReleaseSpendsOneBulletHoweverOftenTheControlIsEnabled) {
+    auto& control = player.Get<CharacterFingerControl>();
+    control.OnRevive();
+    control.OnRevive();
+    player.Wait(0.2f);
+    ShootAt({-4, 8});
+    EXPECT_EQ(player.Count("PuzzleBullet"), 1);
+    EXPECT_EQ(Ammo().CurrentAmmo(), 2);
+}
+
+TEST_F(PuzzleTest, MoreBulletsThanIconsShowEveryIcon) {
+    const Object& row = player.Get<LevelAmmoUI>().GetObject();
+    auto shown = [&] {
+        int count = 0;
+        for (const Object* icon : row.Children()) count += icon->IsActive();
+        return count;
+    };
+    EXPECT_EQ(shown(), 3);
+    Ammo().SetCurrentAmmo(40);
+    EXPECT_EQ(shown(), 6);
+    Ammo().SetCurrentAmmo(-2);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(Ammo().CurrentAmmo(), 0);
+}
+
+TEST_F(PuzzleTest, TheLemonsFollowTheShotsAndTheLastBulletLosesAfterADelay) {
+    // Three shots over him and a fourth that fires nothing: the offer comes two seconds after the last.
+    for (int shot = 0; shot < 3; ++shot) ShootAt({-4, 8});
+    ShootAt({-4, 8});
+    EXPECT_EQ(Ammo().CurrentAmmo(), 0);
+    player.Wait(0.3f);
+    EXPECT_FALSE(player.Sees("Lost/Revive"));
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees("Lost/Revive"));
+
+    // Two more bullets after the revive; the win then pays one lemon for five shots where one was enough.
+    player.Tap(Playtest::Target::Label{"Two more bullets"});
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("Lost/Revive"));
+    EXPECT_EQ(Ammo().CurrentAmmo(), 2);
+    ShootAt({6, 1.6f});
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("WinWindow"); }, 4));
+    EXPECT_EQ(player.Service<LevelMeta>().TotalCollectable(), 1);
+}
+
+TEST_F(PuzzleTest, AFanIsOneShotOfFivePelletsAndAStoppedGunFiresNothing) {
+    auto& gun = player.Get<PuzzleRangePickableWeapon>();
+    int shots = 0;
+    gun.Shooted.Add(&gun, [&shots] { ++shots; });
+    gun.CanShoot = false;
+    gun.Shoot();
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(player.Count("PuzzleBullet"), 0);
+    gun.CanShoot = true;
+    gun.MakeShotgunShot();
+    EXPECT_EQ(player.Count("PuzzleBullet"), PuzzleRangePickableWeapon::kPellets);
+}
+
+}  // namespace
+}  // namespace tumbleyard::Sandbox
