@@ -8,6 +8,7 @@
 #include "sandbox/shell/puzzle/puzzle_bullet.h"
 #include "sandbox/shell/puzzle/puzzle_gun.h"
 #include "sandbox/shell/puzzle/puzzle_level.h"
+#include "sandbox/simulation/health/health_component.h"
 #include "sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
@@ -89,6 +90,37 @@ TEST_F(PuzzleTest, AFanIsOneShotOfFivePelletsAndAStoppedGunFiresNothing) {
     gun.CanShoot = true;
     gun.MakeShotgunShot();
     EXPECT_EQ(player.Count("PuzzleBullet"), PuzzleRangePickableWeapon::kPellets);
+}
+
+TEST_F(PuzzleTest, ABulletThatHitsAPartWithNothingToHurtDealsNoDamageAndGoesOnAsUsual) {
+    // A bandit with no wound to take on any part, between the hero and the level's own bandit.
+    std::string parts;
+    for (const char* bone : {"Head", "BodyUp", "BodyDown", "FrontArmUp", "FrontArmDown", "BackArmUp", "BackArmDown",
+                             "FrontLegUp", "FrontLegDown", "BackLegUp", "BackLegDown"})
+        parts += std::string(parts.empty() ? "" : ", ") + "{name: Body/" + bone + ", components: {HealthPart: remove}}";
+    auto& bandit =
+        Make("{from: sandbox/locations/puzzle/kit/bandit, children: [" + parts + "]}", {-3, 0}).Get<Character>();
+    player.Wait(0.5f);
+    const auto& health = bandit.GetObject().Get<HealthComponent>();
+    Object& chest = BoneOf(bandit);
+    auto& content = player.Service<Content>();
+    for (const char* kind : {"bullet", "piercer"}) {
+        SCOPED_TRACE(kind);
+        const Vec2 from = chest.Position() - Vec2{1.5f, 0};
+        auto& bullet = GetWorld().Instantiate(
+            content.GetTemplate<PuzzleBullet>(std::string("sandbox/locations/puzzle/kit/") + kind), {.position = from});
+        bullet.Shoot({1, 0}, 20, 60);
+        const Object& flying = bullet.GetObject();
+        player.Step(10);
+        EXPECT_EQ(health.Health(), health.MaxHealth());
+        EXPECT_FALSE(bandit.IsDead());
+        // The plain bullet stops in him; the piercing one is through him and on its way.
+        const bool piercing = std::string(kind) == "piercer";
+        ASSERT_EQ(player.Count("PuzzleBullet"), piercing ? 1 : 0);
+        if (piercing) {
+            EXPECT_GT(flying.Position().x, from.x + 2.5f);
+        }
+    }
 }
 
 }  // namespace
