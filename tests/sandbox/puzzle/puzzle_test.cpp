@@ -3,6 +3,8 @@
 #include "platform/content/content.h"
 #include "sandbox/shell/flow/level_meta.h"
 #include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/progress/game_param_factory.h"
+#include "sandbox/shell/progress/player_level_system.h"
 #include "sandbox/shell/puzzle/ammo.h"
 #include "sandbox/shell/puzzle/finger_control.h"
 #include "sandbox/shell/puzzle/puzzle_bullet.h"
@@ -17,12 +19,25 @@ namespace {
 // The first puzzle of the game: one bandit straight ahead, three bullets, one shot for all three lemons.
 class PuzzleTest : public SandboxTest {
 protected:
-    PuzzleTest() : SandboxTest("sandbox/no-ads") {
+    PuzzleTest() : SandboxTest("sandbox/no-ads") { Enter(); }
+
+    void Enter() {
         auto& content = player.Service<Content>();
         player.Service<LocationLoader>().LoadLocation(
             &content.GetAsset<LevelConfig>("sandbox/locations/puzzle/first-shot/config"));
         player.Wait(0.5f);
     }
+    // Wins with the shots over the bandit's head first, and goes home from the win window.
+    void WinAfterMisses(int misses) {
+        for (int shot = 0; shot < misses; ++shot) ShootAt({-4, 8});
+        ShootAt({6, 1.6f});
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("WinWindow"); }, 4));
+        player.Wait(3);
+        player.Tap("WinWindow/Home");
+        player.Wait(1);
+    }
+    int Experience() { return player.Service<PlayerLevelSystem>().Experience(); }
+    int Coins() { return player.Service<GameParamFactory>().GetParam(ParamType::SoftValue)->ValueInt(); }
 
     // Holds the finger on a world point long enough for the gun to turn there, and lets go.
     void ShootAt(Vec2 point) {
@@ -121,6 +136,28 @@ TEST_F(PuzzleTest, ABulletThatHitsAPartWithNothingToHurtDealsNoDamageAndGoesOnAs
             EXPECT_GT(flying.Position().x, from.x + 2.5f);
         }
     }
+}
+
+TEST_F(PuzzleTest, AReplayPaysOnlyForTheNewLemonsAndTheGainsOutlastARestart) {
+    // Two misses first: one lemon, besides the level's own 40 experience and 30 coins.
+    WinAfterMisses(2);
+    EXPECT_EQ(Experience(), 45);
+    EXPECT_EQ(Coins(), 40);
+
+    player.Restart();
+    player.LoadScene("sandbox/no-ads");
+    EXPECT_EQ(Experience(), 45);
+    EXPECT_EQ(Coins(), 40);
+    // All three lemons now, of which two are new; the level itself pays nothing again.
+    Enter();
+    WinAfterMisses(0);
+    EXPECT_EQ(Experience(), 55);
+    EXPECT_EQ(Coins(), 60);
+
+    Enter();
+    WinAfterMisses(0);
+    EXPECT_EQ(Experience(), 55);
+    EXPECT_EQ(Coins(), 60);
 }
 
 }  // namespace
