@@ -94,8 +94,8 @@ void PuzzleBullet::OnContactEnter(const Contact& contact) {
 void PuzzleBullet::Push(const Contact& contact) const {
     auto* body = contact.other.GetObject().Find<Rigidbody>();
     if (!body || body->Type() != BodyType::Dynamic) return;
-    // Along the way it came: the solver has already turned it back.
-    body->SetVelocity(body->Velocity() + UnitOrZero(_lastVelocity) * _hitVelocity);
+    // Along the way the bullet goes now, which after a bounce is already the way out.
+    body->SetVelocity(body->Velocity() + UnitOrZero(_rigidbody2D->Velocity()) * _hitVelocity);
 }
 
 void PuzzleBullet::Bounce(const Contact& contact) {
@@ -110,7 +110,7 @@ void PuzzleBullet::Bounce(const Contact& contact) {
 
 void PuzzleDamagingPhysicsBody::Describe(Fields& fields) {
     fields.Required("fatalVelocity", _fatalVelocity);
-    fields.Optional("fatalAngularVelocity", _fatalAngularVelocity);
+    fields.Required("fatalAngularVelocity", _fatalAngularVelocity);
     fields.Required("damage", _damage);
     fields.Optional("ignoreIfSameParent", _ignoreIfSameParent);
     fields.Required("rigidbody", _rigidbody2D);
@@ -129,7 +129,7 @@ bool PuzzleDamagingPhysicsBody::IsVelocityFatal() const {
 }
 
 bool PuzzleDamagingPhysicsBody::IsAngularVelocityFatal() const {
-    return _fatalAngularVelocity > 0 && _rigidbody2D->AngularVelocity() >= _fatalAngularVelocity;
+    return _rigidbody2D->AngularVelocity() >= _fatalAngularVelocity;
 }
 
 void DisableCollision2dForCollidersGroup::Describe(Fields& fields) {

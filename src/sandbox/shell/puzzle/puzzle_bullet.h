@@ -54,7 +54,8 @@ class PuzzleRicochetBullet : public Component {};
 
 // A body that hurts what it strikes while it is fast: a falling boulder, a swinging log.
 //
-// Fields: fatalVelocity (units a second), fatalAngularVelocity (degrees a second, counter-clockwise), damage,
+// Fields: fatalVelocity (units a second), fatalAngularVelocity (degrees a second, counter-clockwise; a body at rest
+// spins at 0, so set it above), damage,
 // ignoreIfSameParent, rigidbody.
 class PuzzleDamagingPhysicsBody : public Component, public ContactListener {
 public:
