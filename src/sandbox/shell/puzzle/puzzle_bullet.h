@@ -55,8 +55,7 @@ class PuzzleRicochetBullet : public Component {};
 // A body that hurts what it strikes while it is fast: a falling boulder, a swinging log.
 //
 // Fields: fatalVelocity (units a second), fatalAngularVelocity (degrees a second, counter-clockwise; a body at rest
-// spins at 0, so set it above), damage,
-// ignoreIfSameParent, rigidbody.
+// spins at 0, so set it above that), damage, ignoreIfSameParent, rigidbody.
 class PuzzleDamagingPhysicsBody : public Component, public ContactListener {
 public:
     void Describe(Fields& fields) override;
