@@ -27,6 +27,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterLibraryTypes(types);
     RegisterMenuTypes(types);
     RegisterProgressTypes(types);
+    RegisterPuzzleTypes(types);
     RegisterResultTypes(types);
     RegisterRuleTypes(types);
     RegisterSpawningTypes(types);

@@ -32,6 +32,7 @@ void RegisterFlowTypes(TypeRegistry& types);
 void RegisterLibraryTypes(TypeRegistry& types);
 void RegisterMenuTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
+void RegisterPuzzleTypes(TypeRegistry& types);
 void RegisterResultTypes(TypeRegistry& types);
 void RegisterRuleTypes(TypeRegistry& types);
 void RegisterSpawningTypes(TypeRegistry& types);
