@@ -36,10 +36,10 @@ TEST_F(PlaytestTool, AScriptThatDoesNotParseGivesTwoBeforeAnythingRuns) {
     const std::string loop = folder.Path() + "/loop.inc";
     const std::string dump = folder.Path() + "/early.json";
     WriteFileSafely(loop, "include loop.inc");
-    for (const std::string& line :
-         std::vector<std::string>{"jump", "wait", "wait -1", "wait 1 2", "wait nan", "tap", "tap \"Play", "tap @1",
-                                  "press A finger 10", "key Nope down", "key A", "expect text Play",
-                                  "expect count Button > 1", "until not", "include missing.inc", "include " + loop}) {
+    for (const std::string& line : std::vector<std::string>{
+             "jump", "wait", "wait -1", "wait 1 2", "wait nan", "tap", "tap \"Play", "tap @1", "press A finger 10",
+             "key Nope down", "key A", "expect text Play", "expect count Button > 1", "expect x Sign > 1",
+             "expect y Sign <=", "until not", "include missing.inc", "include " + loop}) {
         EXPECT_EQ(Play("dump " + dump + "\n\n" + line), 2) << line;
         EXPECT_TRUE(Mentions(err.str(), "<stdin>:3: "));
         EXPECT_FALSE(ReadFile(dump));
@@ -49,11 +49,17 @@ TEST_F(PlaytestTool, AScriptThatDoesNotParseGivesTwoBeforeAnythingRuns) {
 
 TEST_F(PlaytestTool, ACommandThatFailsGivesOneAndNamesItsLine) {
     for (const std::string line : {"expect shown Side Window", "until text \"Far away\" within 0.1", "tap Nothing",
-                                   "tap \"Faded out\"", "release", "scene Nowhere", "expect count Buton == 0"}) {
+                                   "tap \"Faded out\"", "release", "scene Nowhere", "expect count Buton == 0",
+                                   "expect x Sign >= 12.5", "expect y Ball >= 2", "expect x Nothing <= 0"}) {
         EXPECT_EQ(Play("scene playtest/yard\n" + line), 1) << line;
         EXPECT_TRUE(Mentions(err.str(), "<stdin>:2: " + line));
         EXPECT_GT(Figures()["objects"], 0);
     }
+}
+
+TEST_F(PlaytestTool, ACoordinateConditionWaitsForWhatMoves) {
+    EXPECT_EQ(Play("scene playtest/yard\nexpect x Sign >= 12\nexpect x Sign <= 12\nuntil y Ball <= 1.5 within 2"), 0)
+        << err.str();
 }
 
 TEST_F(PlaytestTool, ALoggedErrorGivesOneThoughTheScriptRunsThrough) {

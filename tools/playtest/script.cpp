@@ -45,21 +45,32 @@ int ParseFinger(ScriptLine& line) {
     return line.Take("finger") ? line.Integer(fmt::format("a finger from 0 to {}", kLast), 0, kLast) : 0;
 }
 
+std::function<bool(float, float)> ParseComparison(ScriptLine& line) {
+    if (line.Take("==")) return std::equal_to<>();
+    if (line.Take(">=")) return std::greater_equal<>();
+    if (line.Take("<=")) return std::less_equal<>();
+    line.Fail("==, >= or <=");
+}
+
 Condition ParseCount(ScriptLine& line) {
     const std::string component = line.Word("a component class");
-    std::function<bool(int, int)> compare;
-    if (line.Take("==")) {
-        compare = std::equal_to<>();
-    } else if (line.Take(">=")) {
-        compare = std::greater_equal<>();
-    } else if (line.Take("<=")) {
-        compare = std::less_equal<>();
-    } else {
-        line.Fail("==, >= or <=");
-    }
+    const auto compare = ParseComparison(line);
     constexpr int kLargest = 1'000'000'000;
     const int number = line.Integer("a count", 0, kLargest);
-    return [=](Player& player) { return compare(player.Count(component), number); };
+    return [=](Player& player) { return compare(static_cast<float>(player.Count(component)), number); };
+}
+
+// One world coordinate of an active object, against a number.
+Condition ParseCoordinate(ScriptLine& line, bool vertical) {
+    const std::string path = line.Name("a path", {"==", ">=", "<="});
+    const auto compare = ParseComparison(line);
+    const float number = line.Number("a coordinate");
+    return [=](Player& player) {
+        const Object* object = player.Find(path);
+        if (!object) throw Failure("there is no active object at " + path);
+        const Vec2 position = object->Position();
+        return compare(vertical ? position.y : position.x, number);
+    };
 }
 
 bool IsMuted(const Player& player, const std::string& path) {
@@ -82,7 +93,9 @@ Condition ParseCondition(ScriptLine& line) {
         return [path = line.Name("a path", {"within"})](Player& player) { return IsMuted(player, path); };
     }
     if (line.Take("count")) return ParseCount(line);
-    line.Fail("scene, text, shown, muted, count or not");
+    if (line.Take("x")) return ParseCoordinate(line, false);
+    if (line.Take("y")) return ParseCoordinate(line, true);
+    line.Fail("scene, text, shown, muted, count, x, y or not");
 }
 
 Action ParseUntil(ScriptLine& line) {
