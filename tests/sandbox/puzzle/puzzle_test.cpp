@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/content/content.h"
+#include "platform/physics/rigidbody.h"
 #include "sandbox/shell/flow/level_meta.h"
 #include "sandbox/shell/flow/location_loader.h"
 #include "sandbox/shell/progress/game_param_factory.h"
@@ -135,6 +136,30 @@ TEST_F(PuzzleTest, ABulletThatHitsAPartWithNothingToHurtDealsNoDamageAndGoesOnAs
         if (piercing) {
             EXPECT_GT(flying.Position().x, from.x + 2.5f);
         }
+    }
+}
+
+TEST_F(PuzzleTest, AStillBoulderHurtsOnlyWhenItSpinsPastItsThreshold) {
+    // Held in place against a bandit's chest, so that only its spin (360 a second is fatal) can make it hurt.
+    struct Case {
+        float spin;
+        bool hurts;
+    };
+    float x = -3;
+    for (const Case& test : {Case{90, false}, Case{350, false}, Case{370, true}, Case{720, true}}) {
+        SCOPED_TRACE(test.spin);
+        auto& bandit = Make("{from: sandbox/locations/puzzle/kit/bandit}", {x, 0}).Get<Character>();
+        x -= 6;
+        player.Wait(0.5f);
+        const auto& health = bandit.GetObject().Get<HealthComponent>();
+        ASSERT_EQ(health.Health(), health.MaxHealth());
+        Object& boulder =
+            Make("{from: sandbox/locations/puzzle/kit/boulder, components: {Rigidbody: {type: kinematic}}}",
+                 BoneOf(bandit).Position() + Vec2{1, 0});
+        boulder.Get<Rigidbody>().SetAngularVelocity(test.spin);
+        player.Step(5);
+        EXPECT_EQ(health.Health() < health.MaxHealth(), test.hurts);
+        boulder.Destroy();
     }
 }
 
