@@ -23,18 +23,28 @@ void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << kResetPeak;
 }
 
+// `"Menu": 120, "Plinkard": 300`
+std::string ScenesJson(const std::map<std::string, int>& sceneFrames) {
+    std::string json;
+    for (const auto& [scene, frames] : sceneFrames) {
+        json += fmt::format("{}\"{}\": {}", json.empty() ? "" : ", ", scene, frames);
+    }
+    return json;
+}
+
 }  // namespace
 
 std::string Figures::Json() const {
     return fmt::format(R"({{"frames": {}, "errors": {}, "frame_ms": {{"mean": {:.3f}, "p99": {:.3f}, "max": {:.3f}}}, )"
                        R"("solver_ms": {:.3f}, "draw_calls": {:.2f}, "allocations": {:.3f}, "load_ms": {:.1f}, )"
-                       R"("objects": {}, "peak_mb": {:.0f}}})",
+                       R"("objects": {}, "peak_mb": {:.0f}, "scenes": {{{}}}}})",
                        frames, errors, frameMeanMs, frameP99Ms, frameMaxMs, solverMs, drawCalls, allocations, loadMs,
-                       objects, peakMb);
+                       objects, peakMb, ScenesJson(sceneFrames));
 }
 
-void Meter::AddFrame(const FrameCost& cost) {
+void Meter::AddFrame(const FrameCost& cost, const std::string& scene) {
     _frameMs.push_back(static_cast<float>(cost.ms));
+    ++_sceneFrames[scene];
     _solverMs += cost.solverMs;
     _drawCalls += cost.drawCalls;
     _allocations += static_cast<double>(cost.allocations);
@@ -52,7 +62,10 @@ void Meter::Reset() {
 }
 
 Figures Meter::Read() const {
-    Figures figures{.frames = static_cast<int>(_frameMs.size()), .loadMs = _slowestLoadMs, .peakMb = PeakMemoryMb()};
+    Figures figures{.frames = static_cast<int>(_frameMs.size()),
+                    .loadMs = _slowestLoadMs,
+                    .peakMb = PeakMemoryMb(),
+                    .sceneFrames = _sceneFrames};
     if (_frameMs.empty()) return figures;
 
     std::vector<float> sorted = _frameMs;

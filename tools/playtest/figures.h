@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Figures {
     double loadMs = 0;
     int objects = 0;
     double peakMb = 0;
+    // Frames played in each scene, loading frames aside.
+    std::map<std::string, int> sceneFrames;
 
     // On one line.
     std::string Json() const;
@@ -37,7 +40,7 @@ struct FrameCost {
 // Adds up the costs of frames.
 class Meter {
 public:
-    void AddFrame(const FrameCost& cost);
+    void AddFrame(const FrameCost& cost, const std::string& scene);
     // Loading frames that follow one another make up one load.
     void AddLoadingFrame(double ms);
     void EndLoad() { _currentLoadMs = 0; }
@@ -53,6 +56,7 @@ private:
     double _allocations = 0;
     double _currentLoadMs = 0;
     double _slowestLoadMs = 0;
+    std::map<std::string, int> _sceneFrames;
 };
 
 // The processor time this thread has used.

@@ -107,7 +107,7 @@ void Player::RunFrame() {
     if (wasLoading) {
         _meter.AddLoadingFrame(cost.ms);
     } else {
-        _meter.AddFrame(cost);
+        _meter.AddFrame(cost, world.Get<Scenes>().ActiveName());
     }
     if (_options.watch && !_viewer->Show(picture, kFramesPerSecond)) throw Failure("the window was closed");
 }

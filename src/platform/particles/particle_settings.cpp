@@ -14,7 +14,7 @@ void ParticleSettings::Burst::Describe(Fields& fields) {
     fields.Check("count", count >= 0, "must not be negative");
 }
 
-void ParticleSettings::Collision::Describe(Fields& fields) {
+void ParticleCollision::Describe(Fields& fields) {
     fields.Required("layers", layers);
     fields.Optional("bounce", bounce);
     fields.Optional("friction", friction);

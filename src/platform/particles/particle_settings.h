@@ -13,6 +13,17 @@ namespace tumbleyard {
 class Fields;
 class Sprite;
 
+// What particles bounce off.
+struct ParticleCollision {
+    void Describe(Fields& fields);
+
+    LayerMask layers;
+    // The shares of the speed into the surface that comes back, and of the speed along it that is lost.
+    float bounce = 0.3f;
+    float friction = 0.3f;
+    bool dies = false;
+};
+
 // What content says about a ParticleSystem; see there for an example. A Vec2 that is called a range holds the least
 // and the most, and each particle draws a value between them.
 struct ParticleSettings {
@@ -26,17 +37,6 @@ struct ParticleSettings {
 
         float at = 0;
         int count = 0;
-    };
-
-    // What particles bounce off.
-    struct Collision {
-        void Describe(Fields& fields);
-
-        LayerMask layers;
-        // The shares of the speed into the surface that comes back, and of the speed along it that is lost.
-        float bounce = 0.3f;
-        float friction = 0.3f;
-        bool dies = false;
     };
 
     void Describe(Fields& fields);
@@ -72,7 +72,7 @@ struct ParticleSettings {
 
     float gravity = 0;
     float drag = 0;
-    std::optional<Collision> collision;
+    std::optional<ParticleCollision> collision;
 
     const Sprite* sprite = nullptr;
     std::vector<const Sprite*> sprites;

@@ -193,7 +193,7 @@ void ParticleSystem::Move(Particle& particle, Vec2 gravity, float seconds) {
 }
 
 void ParticleSystem::Collide(Particle& particle, Vec2 from) {
-    const ParticleSettings::Collision& collision = *_settings.collision;
+    const ParticleCollision& collision = *_settings.collision;
     const Vec2 way = particle.position - from;
     std::array<Hit, 4> buffer;
     const std::span<Hit> hits =
