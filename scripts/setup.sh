@@ -42,3 +42,16 @@ build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}"
 }
+
+# Runs the checks of .clang-tidy over the code of the optimised build, and shows only what they find.
+static_checks() {
+    local log
+    log=$(mktemp)
+    if run-clang-tidy-19 -p build -quiet -j "$(job_count)" 'src/|tools/|tests/' >"$log" 2>&1; then
+        rm -f "$log"
+        return 0
+    fi
+    grep -E -A3 '(error|warning):' "$log" || cat "$log"
+    rm -f "$log"
+    return 1
+}

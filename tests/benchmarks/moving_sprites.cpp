@@ -32,7 +32,7 @@ void FrameOf2000MovingSprites(benchmark::State& state) {
     const DrawList& list = test.world.Get<Drawing>().List();
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = list.DrawCalls();
-    state.counters["sprites"] = static_cast<double>(list.Vertices().size() / 4);
+    state.counters["sprites"] = static_cast<double>(list.Vertices().size()) / 4;
 }
 BENCHMARK(FrameOf2000MovingSprites)->Unit(benchmark::kMillisecond);
 

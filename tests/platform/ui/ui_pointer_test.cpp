@@ -222,7 +222,7 @@ TEST_F(UiPointer, ASliderFollowsTheFingerWithinItsRange) {
     Move({1279, 0});
     EXPECT_EQ(slider.Value(), 100);
     slider.SetMaxValue(400);
-    EXPECT_NEAR(At("Fill").Get<UiRect>().Size().x, 1272 / 4, 0.01f);
+    EXPECT_NEAR(At("Fill").Get<UiRect>().Size().x, 1272.f / 4, 0.01f);
 }
 
 TEST_F(UiPointer, ADropdownListLiesOnTopAndAClickOutsideOnlyClosesIt) {
