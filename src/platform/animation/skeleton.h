@@ -37,7 +37,6 @@ public:
 
     // -1 mirrors the figure, 1 shows it as authored. This sets the sign of the object's own x scale, so clips should
     // scale a bone below it instead.
-    float ScaleX() const { return _scaleX; }
     void SetScaleX(float scaleX);
     // Switches every sprite of the figure; the bones go on moving.
     void SetVisible(bool visible);

@@ -30,7 +30,6 @@ public:
     void SetVolume(float volume);
     float Pitch() const { return _pitch; }
     void SetPitch(float pitch);
-    bool PlaysOnEnable() const { return _playOnEnable; }
     void SetPlayOnEnable(bool play) { _playOnEnable = play; }
     bool IsSpatial() const { return _spatial; }
 

@@ -32,7 +32,6 @@ public:
     float Evaluate(float time) const;
 
     bool IsEmpty() const { return _keys.empty(); }
-    float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
     const std::vector<Key>& Keys() const { return _keys; }
     bool operator==(const Curve&) const = default;
 

@@ -45,7 +45,6 @@ public:
         for (T* item : std::exchange(_idle, {}))
             if (item) OnDestroyed(*item);
     }
-    size_t IdleCount() const { return _idle.size(); }
 
 protected:
     virtual void OnCreated(T& item) { item.GetObject().SetActive(false); }

@@ -71,11 +71,6 @@ void PathCollider::Describe(Fields& fields) {
     fields.Optional("points", _points);
 }
 
-void PathCollider::SetPoints(std::vector<Vec2> points) {
-    _points = std::move(points);
-    Reshape();
-}
-
 bool PolygonCollider::AddShapes(std::vector<Shape>& shapes) const {
     const PolygonRenderer* picture = Points().empty() ? GetObject().Find<PolygonRenderer>() : nullptr;
     return SplitIntoConvex(picture ? picture->Points() : Points(), shapes);

@@ -51,7 +51,6 @@ class PathCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
     const std::vector<Vec2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec2> points);
 
 private:
     std::vector<Vec2> _points;

@@ -98,16 +98,6 @@ void Rigidbody::SetGravityScale(float scale) {
     }
 }
 
-void Rigidbody::SetDrag(float drag, float angularDrag) {
-    if (!Accepts({drag, angularDrag}, "a drag")) return;
-    _drag = std::max(drag, 0.f);
-    _angularDrag = std::max(angularDrag, 0.f);
-    if (b2Body* body = _link->Solver()) {
-        body->SetLinearDamping(_drag);
-        body->SetAngularDamping(_angularDrag);
-    }
-}
-
 Vec2 Rigidbody::Velocity() const {
     return _link->Solver() ? FromSolver(_link->Solver()->GetLinearVelocity()) : _link->pendingVelocity;
 }

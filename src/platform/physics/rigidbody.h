@@ -36,7 +36,6 @@ public:
     void SetMass(float mass);
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
-    void SetDrag(float drag, float angularDrag);
 
     // Units and degrees a second. Speed is capped at 2 units a step. Switching the body off stops it.
     Vec2 Velocity() const;

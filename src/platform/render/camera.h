@@ -19,7 +19,6 @@ public:
     void SetSize(float size);
     float Aspect() const;
     Color Background() const { return _background; }
-    void SetBackground(Color color) { _background = color; }
 
     // Screen points are pixels from the bottom left.
     Vec2 ScreenToWorldPoint(Vec2 point) const { return View().Inverse().Point(point); }

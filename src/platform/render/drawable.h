@@ -57,7 +57,6 @@ public:
     void SetSortingLayer(std::string_view name);
     int SortingOrder() const { return _order; }
     void SetSortingOrder(int order);
-    bool IsMasked() const { return _masked; }
     void SetMasked(bool masked) { _masked = masked; }
     // Whether its bounds were in view in the last frame.
     bool IsVisible() const { return _visible; }

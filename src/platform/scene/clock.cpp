@@ -18,11 +18,6 @@ void Clock::SetScale(float scale) {
     _scale = scale;
 }
 
-void Clock::SetFixedDelta(float seconds) {
-    if (!(seconds >= 1e-4f)) throw std::invalid_argument("A fixed step must be at least 0.0001 s");
-    _step = seconds;
-}
-
 float Clock::StepFraction() const {
     return static_cast<float>(std::clamp(_unstepped / _step, 0.0, 1.0));
 }

@@ -22,7 +22,6 @@ public:
     bool IsHeld() const { return _held; }
 
     float FixedDelta() const { return static_cast<float>(_step); }
-    void SetFixedDelta(float seconds);
     bool InFixedStep() const { return _inStep; }
     // How far game time has run past the last fixed step, as a share of one step.
     float StepFraction() const;

@@ -20,7 +20,6 @@ public:
     float Value() const { return _value; }
     // Keeps it within the range, and raises the event when that is a change.
     void SetValue(float value);
-    float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     void SetMaxValue(float max);
 

@@ -14,12 +14,6 @@ float Playback::Duration() const {
     return duration;
 }
 
-void Playback::SetTime(float seconds) {
-    const float duration = Duration();
-    _plays = duration > 0 && seconds > 0 ? seconds / duration : 0;
-    _fresh = true;
-}
-
 const AnimationClip* Playback::Clip() const {
     return _parts.empty() ? nullptr : _parts[std::ranges::max_element(_shares) - _shares.begin()].clip;
 }

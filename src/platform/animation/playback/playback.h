@@ -18,7 +18,6 @@ public:
     float Duration() const;
     // Seconds into the present play.
     float Time() const { return Share() * Duration(); }
-    void SetTime(float seconds);
     void SetSpeed(float speed) { _speed = speed > 0 ? speed : 0; }
     bool Loops() const { return _loop; }
     // Its share in the pose, which a fade changes.

@@ -14,12 +14,8 @@ class LineRenderer : public Drawable {
 public:
     void Describe(Fields& fields) override;
 
-    int PointCount() const { return static_cast<int>(_points.size()); }
-    void SetPointCount(int count) { _points.resize(count); }
-    // These throw for an index past the count.
+    // Throws for an index past the count.
     Vec2 GetPoint(int index) const { return _points.at(index); }
-    void SetPoint(int index, Vec2 point) { _points.at(index) = point; }
-    StrokeStyle& Style() { return _style; }
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;

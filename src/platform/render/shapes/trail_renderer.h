@@ -19,7 +19,6 @@ public:
 
     // For an object that is moved to another place at a stroke.
     void Clear();
-    StrokeStyle& Style() { return _style; }
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
