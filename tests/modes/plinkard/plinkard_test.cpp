@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/saves/session_progress_service.h"
+#include "modes/plinkard/audio/plinkard_audio.h"
 #include "modes/plinkard/enemies/enemies_service.h"
 #include "modes/plinkard/enemies/enemy_facade.h"
 #include "modes/plinkard/enemies/hittable_bone.h"
@@ -13,6 +16,7 @@
 #include "modes/plinkard/shooter/character_weapon.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/rig/skeleton_bone.h"
+#include "platform/audio/audio_source.h"
 #include "platform/inject/container.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/rigidbody.h"
@@ -56,6 +60,16 @@ struct PlinkardGame : ErrorFreeTest {
             [&](const ParticleSystem* effect) { return effect->GetObject().Name() == name && effect->IsPlaying(); }));
     }
     std::string PetState() const { return player.Find("Hostage/Pet")->Get<Animator>().CurrentState().name; }
+    // The mode's sounds that play at some moment of the next few seconds.
+    std::set<PlinkardSoundType> Heard(float seconds) {
+        std::set<PlinkardSoundType> heard;
+        for (int frame = 0; frame < seconds * Playtest::Player::kFramesPerSecond; ++frame) {
+            player.Step();
+            for (const PlinkardSound* sound : player.FindAll<PlinkardSound>())
+                if (sound->GetObject().Get<AudioSource>().IsPlaying()) heard.insert(sound->Type());
+        }
+        return heard;
+    }
 
     Playtest::Player player;
 };
@@ -284,6 +298,33 @@ TEST_F(PlinkardGame, EveryLevelHasASolutionThatAHandCanHit) {
             }
             EXPECT_TRUE(Ends(LevelState::Win, 4)) << "level " << level << ", " << miss << " degrees off";
         }
+}
+
+TEST_F(PlinkardGame, EveryShotHitBounceAndKillIsHeard) {
+    using enum PlinkardSoundType;
+    struct Case {
+        int level;
+        std::vector<Vec2> taps;
+        std::set<PlinkardSoundType> sounds;
+    };
+    const Case cases[] = {
+        {1, {{4.2f, -1.6f}}, {Shot, EnemyShot}},
+        {1, {{-5, 3}}, {Shot, BulletReflection, BulletRicochet}},
+        {4, {{-2.14f, -0.23f}, {-1.37f, -1.63f}}, {BoxCrash, EnemyShot}},
+        {7, {{-2.2f, 0.17f}}, {StoneShot, StoneSpin, EnemyShot}},
+        {10, {{-4.77f, 0.85f}}, {BarrelExp, DynamiteBoxExp, DynamiteCrateExp, FireworksExp, EnemyShot}},
+        {13, {{-4.46f, 0.7f}}, {BoxCrash, WheelRoll, DynamiteCrateExp, EnemyShot}},
+    };
+    for (const auto& [level, taps, sounds] : cases) {
+        Open(level);
+        player.Wait(1);
+        std::set<PlinkardSoundType> heard;
+        for (const Vec2& tap : taps) {
+            player.Tap(WorldPoint{tap});
+            heard.merge(Heard(3));
+        }
+        EXPECT_TRUE(std::ranges::includes(heard, sounds)) << "level " << level;
+    }
 }
 
 // Each shot goes straight at a living enemy, in turn, until the bullets run out.

@@ -28,7 +28,7 @@ public:
     void PlayRicochet() { _service->PlaySound(PlinkardSoundType::BulletRicochet); }
 };
 
-// The sound of the animated-skeleton enemy.
+// An enemy's cry when it is shot.
 class EnemyAudioFacade : public PlinkardAudioFacadeBase {
 public:
     void PlayEnemyShot() { _service->PlaySound(PlinkardSoundType::EnemyShot); }

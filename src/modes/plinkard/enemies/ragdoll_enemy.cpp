@@ -1,6 +1,7 @@
 #include "modes/plinkard/enemies/ragdoll_enemy.h"
 
 #include "core/physics/ragdoll_service.h"
+#include "modes/plinkard/audio/audio_facades.h"
 #include "modes/plinkard/enemies/enemies_service.h"
 #include "platform/content/fields.h"
 #include "platform/physics/physics.h"
@@ -23,6 +24,7 @@ void RagdollEnemy::Describe(Fields& fields) {
     fields.Required("bulletDurabilityDecrease", _bulletDurabilityDecrease);
     fields.Required("ragdoll", _ragdoll);
     fields.Required("grounded", _grounded);
+    fields.Required("audioFacade", _audioFacade);
 }
 
 void RagdollEnemy::Initialize() {
@@ -44,6 +46,7 @@ Routine RagdollEnemy::WatchGround() {
 
 void RagdollEnemy::GetHit(Vec2 /*velocity*/) {
     if (std::exchange(_isDead, true)) return;
+    _audioFacade->PlayEnemyShot();
     _enemiesService->EnemyDied(*this);
     _ragdoll->SetPhysical(true);
 }

@@ -14,6 +14,7 @@ class RagdollService;
 namespace tumbleyard::Plinkard {
 
 class EnemiesService;
+class EnemyAudioFacade;
 
 // Tells whether there is ground under an enemy. Fields: mask, raycastOrigin, direction (also the length of the test).
 class GroundedService : public Component {
@@ -31,7 +32,7 @@ private:
     mutable std::array<Hit, _hitsCount> _hits;
 };
 
-// An enemy that stands animated until it loses its ground or is hit. Any hit kills it.
+// An enemy that stands animated until it loses its ground or is hit. Any hit kills it, with a cry.
 class RagdollEnemy : public Component, public Core::IInitializable, public IHittable {
 public:
     void Describe(Fields& fields) override;
@@ -51,6 +52,7 @@ private:
     Ref<Core::RagdollService> _ragdoll;
     Ref<GroundedService> _grounded;
     Ref<EnemiesService> _enemiesService;
+    Ref<EnemyAudioFacade> _audioFacade;
     bool _isDead = false;
 };
 
