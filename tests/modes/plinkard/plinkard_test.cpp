@@ -356,6 +356,7 @@ TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {
          "exactly one variant"},
         {"{from: plinkard/props/mover, components: {MovingPlatform: {type: Cycle}}}", "needs a MovingPoint"},
         {"{from: plinkard/props/mover, children: [{components: {MovingPoint: {}}}]}", "two for PingPong"},
+        {"{from: plinkard/skeleton-enemy, components: {EnemyAnimator: {maxAnimationInterval: 12}}}", "from 5 to 10"},
         {"{from: plinkard/scene, children: [{name: Levels, components: {LevelContainer: {loopingLevelsContainer: "
          "/Camera}}}]}",
          "at least one level"},

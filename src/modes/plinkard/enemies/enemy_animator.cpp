@@ -18,6 +18,10 @@ void EnemyAnimator::Describe(Fields& fields) {
     fields.Required("rootMotion", _rootMotion);
     fields.Optional("minAnimationInterval", _minAnimationInterval);
     fields.Optional("maxAnimationInterval", _maxAnimationInterval);
+    fields.Check("minAnimationInterval", _minAnimationInterval >= 3 && _minAnimationInterval <= 5,
+                 "must be from 3 to 5");
+    fields.Check("maxAnimationInterval", _maxAnimationInterval >= 5 && _maxAnimationInterval <= 10,
+                 "must be from 5 to 10");
 }
 
 void EnemyAnimator::Initialize() {
