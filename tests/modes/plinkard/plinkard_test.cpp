@@ -18,6 +18,7 @@
 #include "platform/animation/rig/skeleton_bone.h"
 #include "platform/audio/audio_source.h"
 #include "platform/inject/container.h"
+#include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/hierarchy.h"
@@ -114,6 +115,19 @@ TEST_F(PlinkardGame, TheHiddenUnlockBreaksLimbsWithoutBlood) {
     EXPECT_EQ(State(), LevelState::Win);
     EXPECT_EQ(PlayingEffects("Blood"), 0);
     EXPECT_EQ(player.Count("HingeJoint"), 4);
+}
+
+TEST_F(PlinkardGame, AFingerLostWhileAimingFiresNothing) {
+    Open(1);
+    const WorldPoint enemy{{4.2f, -1.6f}};
+    player.Press(enemy);
+    ASSERT_TRUE(player.Find("Shooter/Laser"));
+    player.GetWorld().Get<Input>().CancelFinger(0);
+    player.LetGo();
+    EXPECT_EQ(player.Count("Plinkard.Bullet"), 0);
+    EXPECT_FALSE(player.Find("Shooter/Laser"));
+    player.Tap(enemy);
+    EXPECT_TRUE(Ends(LevelState::Win));
 }
 
 TEST_F(PlinkardGame, ABulletMirrorsAtFullSpeedUntilItsHitsAreUsed) {

@@ -31,10 +31,15 @@ void PlayerInput::LateUpdate() {
     if (_state == InputState::Hold) _character->RotateHand(_lastPointerPosition);
 }
 
-void PlayerInput::OnPointerUp(const PointerEvent&) {
+// A finger that lets go fires. One that is lost, as when the window loses the focus, only lowers the gun.
+void PlayerInput::OnPointerUp(const PointerEvent& event) {
     if (_state != InputState::Hold) return;
     _state = InputState::Enable;
-    _character->Shoot(_lastPointerPosition);
+    if (event.cancelled) {
+        _character->StopAiming(_lastPointerPosition);
+    } else {
+        _character->Shoot(_lastPointerPosition);
+    }
 }
 
 }  // namespace tumbleyard::Plinkard

@@ -42,6 +42,10 @@ void Character::RotateHand(Vec2 point) {
     if (_weapon->CanShoot()) _aimable->Aiming(point);
 }
 
+void Character::StopAiming(Vec2 point) {
+    if (_weapon->CanShoot()) _aimable->StopAiming(point);
+}
+
 void Character::Shoot(Vec2 point) {
     if (!_weapon->CanShoot()) return;
     _aimable->StopAiming(point);

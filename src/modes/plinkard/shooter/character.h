@@ -28,6 +28,8 @@ public:
 
     void StartAiming(Vec2 point);
     void RotateHand(Vec2 point);
+    // Puts the gun down without firing.
+    void StopAiming(Vec2 point);
     void Shoot(Vec2 point);
     void CheckBulletCounter();
 
