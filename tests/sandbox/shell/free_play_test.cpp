@@ -86,7 +86,10 @@ TEST_F(FreePlay, EveryTextOfTheSandboxReadsInRussian) {
     for (const BaseData* entry : player.Service<LibraryGameObjects>().GetAllData()) tokens.insert(entry->Name);
     for (const LevelList* list : player.Service<LocationLoader>().LevelLists())
         for (const LevelConfig* config : list->Configs()) tokens.insert(config->LocalizationToken);
-    for (const char* header : {"Units", "Guns", "Melee", "Props", "Vehicles"}) tokens.insert(header);
+    for (const char* header : {"Units", "Guns", "Melee", "Props", "Vehicles"}) {
+        tokens.insert(header);
+        tokens.insert(std::string("Clear ") + header);
+    }
 
     std::vector<std::string> untranslated;
     for (const std::string& token : tokens)

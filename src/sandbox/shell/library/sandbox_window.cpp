@@ -117,11 +117,15 @@ void SandboxWindow::ClearInCategory() {
 
 void SandboxWindow::RedrawCatgory(ChooseType type) {
     const Translations& translations = Use<Translations>();
-    const std::string header = translations.Translate(CategoryOf(type).Header);
+    const std::string& token = CategoryOf(type).Header;
+    const std::string header = translations.Translate(token);
     _categoryName->SetText(type == ChooseType::Unit ? fmt::format("{} ({}/{})", header, _spawnObjects->UnitsCount(),
                                                                   _spawnObjects->MaxUnits())
                                                     : header);
-    _clearCategoryText->SetText(translations.Translate("Clear") + " " + header);
+    // The clear action, then the header. A language that words it otherwise (a case ending, no capital in the middle
+    // of a phrase) gives the whole label as a phrase of its own, such as "Clear Units".
+    _clearCategoryText->SetText(
+        translations.Translate(fmt::format("Clear {}", token), translations.Translate("Clear") + " " + header));
 }
 
 void SandboxWindow::LoadLibrary() {
