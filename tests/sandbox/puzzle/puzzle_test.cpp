@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/physics/rigidbody.h"
 #include "sandbox/shell/flow/level_meta.h"
@@ -84,6 +85,9 @@ TEST_F(PuzzleTest, TheLemonsFollowTheShotsAndTheLastBulletLosesAfterADelay) {
     EXPECT_FALSE(player.Sees("Lost/Revive"));
     player.Wait(1);
     ASSERT_TRUE(player.Sees("Lost/Revive"));
+    // Neither end of a puzzle is silent.
+    const auto sounds = [&](const char* path) { return player.Find(path)->Get<AudioSource>().IsPlaying(); };
+    EXPECT_TRUE(sounds("Lost/Revive"));
 
     // Two more bullets after the revive; the win then pays one lemon for five shots where one was enough.
     player.Tap(Playtest::Target::Label{"Two more bullets"});
@@ -92,6 +96,7 @@ TEST_F(PuzzleTest, TheLemonsFollowTheShotsAndTheLastBulletLosesAfterADelay) {
     EXPECT_EQ(Ammo().CurrentAmmo(), 2);
     ShootAt({6, 1.6f});
     ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("WinWindow"); }, 4));
+    EXPECT_TRUE(sounds("Safe/Won"));
     EXPECT_EQ(player.Service<LevelMeta>().TotalCollectable(), 1);
 }
 
