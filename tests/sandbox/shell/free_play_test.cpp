@@ -22,8 +22,11 @@
 #include "sandbox/shell/unlocks/object_access.h"
 #include "sandbox/shell/unlocks/unlock_item_window.h"
 #include "sandbox/simulation/catalogue/catalogue_data.h"
+#include "sandbox/simulation/character/base_character.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/vehicles/base_vehicle_logic.h"
+#include "sandbox/simulation/weapons/pickable_weapon.h"
+#include "sandbox/simulation/weapons/weapon_handler.h"
 #include "sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
@@ -167,6 +170,36 @@ TEST_F(FreePlay, LocationsThatShareIdsAndBalancesThatNeedNothingAreContentErrors
     EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-free"), ContentError);
     content.Define("sandbox/balance-falling", "{asset: GameBalance, levelBaseXP: 100, xpPerLevel: -1}");
     EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-falling"), ContentError);
+}
+
+// A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
+// where it was made.
+TEST_F(FreePlay, AGunMadeOnAHerosMarkIsInHisHandsAFrameLater) {
+    EnterBackyard();
+    player.Tap("Tabs/Unit");
+    player.Wait(0.5f);
+    player.Tap(Playtest::Target::Label{"Chef Basil"});
+    player.Tap(Playtest::Target::WorldPoint{{2, 3}});
+    player.Wait(2);
+    auto& hero = player.Get<BaseCharacter>();
+    // He wanders, so his mark is looked for just before each tap.
+    const auto mark = [&] { return player.Find("Mark")->Position(); };
+    player.Tap("Tray/Comeback");
+    player.Wait(0.5f);
+    player.Tap("Tabs/Range");
+    player.Wait(0.5f);
+
+    player.Tap(Playtest::Target::Label{"Pistol"});
+    player.Tap(Playtest::Target::WorldPoint{mark() + Vec2{4, 0}});
+    player.Step(3);
+    EXPECT_FALSE(hero.GetWeaponHandler()->HaveWeapon());
+
+    player.Tap(Playtest::Target::Label{"Pistol"});
+    player.Tap(Playtest::Target::WorldPoint{mark()});
+    player.Step(3);
+    ASSERT_TRUE(hero.GetWeaponHandler()->HaveWeapon());
+    EXPECT_EQ(hero.GetWeaponHandler()->Weapon()->Data->Name, "Pistol");
+    EXPECT_EQ(player.Count("PickableWeapon"), 2);
 }
 
 TEST_F(FreePlay, AVehicleRevivedWithoutACheckpointComesBackAtThePlayersRevivePoint) {
