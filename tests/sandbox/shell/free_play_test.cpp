@@ -23,6 +23,7 @@
 #include "sandbox/shell/unlocks/unlock_item_window.h"
 #include "sandbox/simulation/catalogue/catalogue_data.h"
 #include "sandbox/simulation/character/base_character.h"
+#include "sandbox/simulation/contracts/i_drag_and_drop.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/vehicles/base_vehicle_logic.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
@@ -31,6 +32,22 @@
 
 namespace tumbleyard::Sandbox {
 namespace {
+
+// Something to touch, which counts what the drag service does with it.
+class Touchable : public Component, public IDragAndDrop {
+public:
+    DragAndDropAttribute attribute = DragAndDropAttribute::None;
+    int clicks = 0;
+    int drags = 0;
+    int drops = 0;
+
+    DragAndDropAttribute GetDragAndDropAttribute() const override { return attribute; }
+    Object& Transform() const override { return GetObject(); }
+    void Click() override { ++clicks; }
+    bool TryBeginDrag(Vec2 /*clickPoint*/) override { return true; }
+    bool TryDrag() override { return ++drags > 0; }
+    void Drop() override { ++drops; }
+};
 
 // The Sandbox scene itself, in its first free-play yard.
 class FreePlay : public SandboxTest {
@@ -170,6 +187,39 @@ TEST_F(FreePlay, LocationsThatShareIdsAndBalancesThatNeedNothingAreContentErrors
     EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-free"), ContentError);
     content.Define("sandbox/balance-falling", "{asset: GameBalance, levelBaseXP: 100, xpPerLevel: -1}");
     EXPECT_THROW(content.GetAsset<GameBalance>("sandbox/balance-falling"), ContentError);
+}
+
+// A touch that moves less than 7 pixels and ends within a quarter of a second clicks; one that moves further drags,
+// and one held too long does neither. Of two click-only things under the finger, the nearer is clicked.
+TEST_F(FreePlay, ATouchClicksOrDragsByHowFarAndHowLongItMoves) {
+    EnterBackyard();
+    auto& box = Make("{name: Box, components: {BoxCollider: {size: [2, 2], trigger: true}}}", {6, 6}).Add<Touchable>();
+    const auto touch = [&](float pixels, float seconds) {
+        const Vec2 at = player.Locate(Playtest::Target::WorldPoint{{6, 6}});
+        player.Press(Playtest::Target::Pixel{at});
+        player.Move(Playtest::Target::Pixel{at + Vec2{pixels, 0}}, seconds);
+        player.Release();
+        player.Step(2);
+    };
+    player.Step();
+    touch(6, 0.1f);
+    EXPECT_EQ(box.clicks, 1);
+    EXPECT_EQ(box.drags, 0);
+    touch(8, 0.1f);
+    EXPECT_EQ(box.clicks, 1);
+    EXPECT_GT(box.drags, 0);
+    EXPECT_EQ(box.drops, 1);
+    touch(2, 0.4f);
+    EXPECT_EQ(box.clicks, 1);
+
+    box.attribute = DragAndDropAttribute::OnlyClick;
+    auto& farther =
+        Make("{name: Far, components: {BoxCollider: {size: [4, 4], trigger: true}}}", {7.5f, 6}).Add<Touchable>();
+    farther.attribute = DragAndDropAttribute::OnlyClick;
+    player.Step();
+    touch(0, 0.1f);
+    EXPECT_EQ(box.clicks, 2);
+    EXPECT_EQ(farther.clicks, 0);
 }
 
 // A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
