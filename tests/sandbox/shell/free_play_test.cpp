@@ -13,6 +13,7 @@
 #include "sandbox/shell/camera/paralax.h"
 #include "sandbox/shell/flow/level_config.h"
 #include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/flow/reloader.h"
 #include "sandbox/shell/flow/revive_system.h"
 #include "sandbox/shell/progress/game_balance.h"
 #include "sandbox/shell/spawning/library_game_objects.h"
@@ -220,6 +221,29 @@ TEST_F(FreePlay, ATouchClicksOrDragsByHowFarAndHowLongItMoves) {
     touch(0, 0.1f);
     EXPECT_EQ(box.clicks, 2);
     EXPECT_EQ(farther.clicks, 0);
+}
+
+// A restart comes back to the same location; going on leads to the next location of the same kind, and from the last
+// one home to the menu.
+TEST_F(FreePlay, AReloadGoesToTheSameLocationTheNextOfItsKindOrTheMenu) {
+    const auto& rock = player.Service<Content>().GetAsset<LevelConfig>("sandbox/locations/puzzle/rock-and-roll/config");
+    const auto current = [&] { return player.Service<LocationLoader>().CurrentLevel(); };
+    player.Service<LocationLoader>().LoadLocation(&rock);
+    player.Wait(0.5f);
+    auto& reloader = player.Service<Reloader>();
+
+    reloader.ReloadLocation();
+    player.Wait(1);
+    EXPECT_EQ(current(), &rock);
+    reloader.LoadNextLocation(true);
+    player.Wait(1);
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->ID, rock.ID + 1);
+    EXPECT_EQ(current()->LocationType, LocationType::Puzzle);
+    reloader.LoadNextLocation(true);
+    player.Wait(1);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_TRUE(player.Sees("Title/Play"));
 }
 
 // A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
