@@ -12,9 +12,11 @@
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/shell/camera/paralax.h"
 #include "sandbox/shell/flow/level_config.h"
+#include "sandbox/shell/flow/level_set_up.h"
 #include "sandbox/shell/flow/location_loader.h"
 #include "sandbox/shell/flow/reloader.h"
 #include "sandbox/shell/flow/revive_system.h"
+#include "sandbox/shell/progress/data_loader.h"
 #include "sandbox/shell/progress/game_balance.h"
 #include "sandbox/shell/spawning/library_game_objects.h"
 #include "sandbox/shell/spawning/pool.h"
@@ -244,6 +246,25 @@ TEST_F(FreePlay, AReloadGoesToTheSameLocationTheNextOfItsKindOrTheMenu) {
     player.Wait(1);
     EXPECT_EQ(current(), nullptr);
     EXPECT_TRUE(player.Sees("Title/Play"));
+}
+
+// In a location the zoom the player last chose wins, within the location's bounds, and none saved means the
+// location's own; the menu always keeps its own.
+TEST_F(FreePlay, ASavedZoomWinsInALocationWithinItsBoundsButNotInTheMenu) {
+    const auto& yard = player.Service<Content>().GetAsset<LevelConfig>("sandbox/locations/free/backyard/config");
+    const auto zoomWith = [&](float saved, const LevelConfig* location) {
+        player.Service<DataLoader>().SaveZoom(saved);
+        location ? player.Service<LocationLoader>().LoadLocation(location)
+                 : player.Service<LevelSetUp>().DefaultConfig();
+        player.Step(2);
+        return Zoom();
+    };
+    EXPECT_FLOAT_EQ(zoomWith(0, &yard), yard.StartOrthograpficSize);
+    EXPECT_FLOAT_EQ(zoomWith(1000, &yard), yard.ZoomBorder.y);
+    EXPECT_FLOAT_EQ(zoomWith(0.01f, &yard), yard.ZoomBorder.x);
+    const float menu = zoomWith(0, nullptr);
+    EXPECT_FLOAT_EQ(zoomWith(1000, nullptr), menu);
+    EXPECT_FLOAT_EQ(zoomWith(0.01f, nullptr), menu);
 }
 
 // A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
