@@ -18,6 +18,7 @@
 #include "sandbox/shell/flow/revive_system.h"
 #include "sandbox/shell/progress/data_loader.h"
 #include "sandbox/shell/progress/game_balance.h"
+#include "sandbox/shell/spawning/hand.h"
 #include "sandbox/shell/spawning/library_game_objects.h"
 #include "sandbox/shell/spawning/pool.h"
 #include "sandbox/shell/spawning/spawn_objects.h"
@@ -265,6 +266,34 @@ TEST_F(FreePlay, ASavedZoomWinsInALocationWithinItsBoundsButNotInTheMenu) {
     const float menu = zoomWith(0, nullptr);
     EXPECT_FLOAT_EQ(zoomWith(1000, nullptr), menu);
     EXPECT_FLOAT_EQ(zoomWith(0.01f, nullptr), menu);
+}
+
+// A tapped cell stays selected until it is tapped again, its page is left or its object is made: one tap on the sky
+// makes one object.
+TEST_F(FreePlay, ACellIsSelectedUntilItIsTappedAgainItsPageIsLeftOrItsObjectIsMade) {
+    EnterBackyard();
+    auto& hand = player.Service<Hand>();
+    const Playtest::Target basil = Playtest::Target::Label{"Chef Basil"};
+    player.Tap("Tabs/Unit");
+    player.Wait(0.5f);
+    player.Tap(basil);
+    EXPECT_TRUE(hand.HaveData());
+    player.Tap(basil);
+    EXPECT_FALSE(hand.HaveData());
+
+    player.Tap(basil);
+    player.Tap("Tray/Comeback");
+    player.Wait(0.5f);
+    EXPECT_FALSE(hand.HaveData());
+
+    player.Tap("Tabs/Unit");
+    player.Wait(0.5f);
+    player.Tap(basil);
+    player.Tap(Playtest::Target::WorldPoint{{2, 3}});
+    EXPECT_FALSE(hand.HaveData());
+    player.Tap(Playtest::Target::WorldPoint{{-2, 3}});
+    player.Step(2);
+    EXPECT_EQ(player.Service<SpawnObjects>().UnitsCount(), 1);
 }
 
 // A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
