@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/saves/session_progress_service.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/inject/signal_bus.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/services/files.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
 #include "platform/ui/text.h"
@@ -294,6 +297,20 @@ TEST_F(FreePlay, ACellIsSelectedUntilItIsTappedAgainItsPageIsLeftOrItsObjectIsMa
     player.Tap(Playtest::Target::WorldPoint{{-2, 3}});
     player.Step(2);
     EXPECT_EQ(player.Service<SpawnObjects>().UnitsCount(), 1);
+}
+
+// Every 15 seconds in the Sandbox, its menu too, counts one more in the Sandbox record and tells the analytics.
+TEST_F(FreePlay, EveryFifteenSecondsCountOneMoreAndAreReported) {
+    const auto count = [&] { return player.Service<Core::SessionProgressService>().SandboxData().LevelsCompleted; };
+    const int before = count();
+    player.Wait(14.5f);
+    EXPECT_EQ(count(), before);
+    player.Wait(1);
+    EXPECT_EQ(count(), before + 1);
+    player.Wait(15);
+    EXPECT_EQ(count(), before + 2);
+    EXPECT_THAT(*ReadFile(player.DataFolder() + "/events.jsonl"),
+                testing::HasSubstr(fmt::format(R"("SandboxLevel":"{}")", before + 2)));
 }
 
 // A gun made from the library with a tap on a hero's mark is in his hands a frame later; one made beside him stays
