@@ -13,10 +13,12 @@
 #include "platform/services/preferences.h"
 #include "sandbox/shell/flow/location_loader.h"
 #include "sandbox/shell/flow/reloader.h"
+#include "sandbox/shell/menu/settings.h"
 #include "sandbox/shell/progress/data_loader.h"
 #include "sandbox/shell/progress/game_balance.h"
 #include "sandbox/shell/progress/game_param_factory.h"
 #include "sandbox/shell/progress/player_level_system.h"
+#include "sandbox/shell/unlocks/user_profile_ui.h"
 #include "sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
@@ -41,6 +43,21 @@ TEST(VersionGate, ComparesDigitByDigitUpToTheThirdDot) {
     Snapshot longer;
     longer.Version = "1.4.2";
     EXPECT_THROW(DataLoader::EqualLastVersion(longer, "1.4"), std::out_of_range);
+}
+
+// The balance in the profile is cut short from a thousand on, and the settings show the version up to its third dot.
+TEST(ShortTexts, BalancesAndVersionsAreCutWhereTheyShouldBe) {
+    for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{{0, "0"},
+                                                                               {999, "999"},
+                                                                               {1000, "1.0K"},
+                                                                               {1500, "1.5K"},
+                                                                               {999'999, "1000.0K"},
+                                                                               {2'345'678, "2.3M"},
+                                                                               {2'000'000'000, "2.0B"}})
+        EXPECT_EQ(NumberConverter::ConvertToString(number), text) << number;
+    for (const auto& [version, shown] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"2.10.3.117", "2.10.3"}, {"1.2.3.4", "1.2.3"}, {"1.2", "1.2"}, {"1.2.3", "1.2.3"}})
+        EXPECT_EQ(SettingWindow::ConvertVersion(version), shown) << version;
 }
 
 // A snapshot with something in every record, as a player's would be after a while.
