@@ -1,4 +1,5 @@
 #include "core/saves/session_progress_service.h"
+#include "platform/audio/audio_source.h"
 #include "platform/destruction/destructible_sprite.h"
 #include "platform/destruction/destruction_parts.h"
 #include "platform/physics/colliders.h"
@@ -136,6 +137,21 @@ TEST_F(HealthTest, AJointThatBreaksUnderItsLoadKills) {
     EXPECT_TRUE(puppet->IsDead());
     EXPECT_FALSE(Health().IsAlive());
     EXPECT_EQ(head.Tag(), "Dead");
+}
+
+TEST_F(HealthTest, AWoundMakesTheLivingCryOutButNotTheDead) {
+    puppet = SpawnPuppet();
+    const AudioSource& voice = BoneOf(*puppet, BodyUp).Get<AudioSource>();
+    ASSERT_TRUE(player.WaitUntil([&] { return !voice.IsPlaying(); }, 3));
+    // A shin has no thud of its own, so what sounds is the cry.
+    Hurt(FrontLegDown, 5, true);
+    EXPECT_TRUE(voice.IsPlaying());
+
+    Health().DieImmediate();
+    player.Wait(3);
+    ASSERT_TRUE(player.WaitUntil([&] { return !voice.IsPlaying(); }, 3));
+    Hurt(FrontLegDown, 5, true);
+    EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST_F(HealthTest, AHardLandingSpillsBloodAndASoftOneDoesNot) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/audio/audio_source.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "sandbox/shell/camera/camera_controller.h"
@@ -147,12 +148,17 @@ TEST_F(PuppetTest, CrouchesOnlyWhenTheStickIsFarEnoughDown) {
     EXPECT_TRUE(IsUpright());
 }
 
-TEST_F(PuppetTest, JumpsOnceHoweverOftenItIsAskedAndLandsOnItsFeet) {
+TEST_F(PuppetTest, JumpsOnceWithAHopHoweverOftenItIsAskedAndLandsOnItsFeet) {
     Stand({0, 0});
+    const AudioSource& chest = BoneOf(*puppet, CharacterBoneType::BodyUp).Get<AudioSource>();
+    ASSERT_TRUE(player.WaitUntil([&] { return !chest.IsPlaying(); }, 3));
     float peak = 0;
     for (int frame = 0; frame < 55; ++frame) {
         puppet->Jump();
         player.Step();
+        if (frame == 1) {
+            EXPECT_TRUE(chest.IsPlaying());
+        }
         peak = std::max(peak, Waist().y - kWaistHeight);
         if (frame == 33) {
             EXPECT_EQ(Its<CharacterAnimator>().LastState(), CharacterAnimationState::JumpEnd);

@@ -209,6 +209,7 @@ TEST_F(VehicleTest, ItSmokesFromHalfItsHealthAndItsEndIsSignalledOnce) {
     health.DieImmediate();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(PartOf<ParticleSystem>(car, "Wreck").IsEmitting());
+    EXPECT_TRUE(PartOf<AudioSource>(car, "Wreck").IsPlaying());
 }
 
 TEST_F(VehicleTest, TheTankRollsAndFiresAtOnePaceUntilItIsToldToStop) {

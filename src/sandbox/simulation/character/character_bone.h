@@ -46,6 +46,7 @@ public:
     void InitDefaultLimits(const JointLimit& jointLimit);
     void SetDefaultLimit();
 
+    // The body part has been wounded; its health part calls it.
     void Hit() const { OnHit.Raise(); }
     void StickAnObject(Object& parent, HingeJoint& foreignObject) const { OnStick.Raise(parent, foreignObject); }
 

@@ -6,6 +6,7 @@
 #include "core/saves/session_progress_service.h"
 #include "platform/content/fields.h"
 #include "platform/destruction/destructible_sprite.h"
+#include "sandbox/simulation/character/character_bone.h"
 #include "sandbox/simulation/contracts/di_container_ref.h"
 #include "sandbox/simulation/contracts/game_layers.h"
 #include "sandbox/simulation/health/blood_emitter.h"
@@ -63,6 +64,8 @@ void HealthPart::ConfirmDamage(int value, Vec2 position) {
     if (_healthComponent->IsAlive()) {
         ApplyDamageToHealth(value);
         if (_bloodEmitter) _bloodEmitter->SpawnBloodExplosion(position);
+        // A wound is what makes the living cry out, in the voice of their catalogue entry.
+        if (const CharacterBone* bone = GetObject().Find<CharacterBone>()) bone->Hit();
     }
     if (_destroyJoint) ApplyDamageToJoint(value);
 }

@@ -1,5 +1,6 @@
 #include "sandbox/simulation/vehicles/vehicle_damage.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/fields.h"
 #include "platform/inject/signal_bus.h"
 #include "platform/particles/particle_system.h"
@@ -39,7 +40,10 @@ void Transport::OnHealthChange(int health) {
 }
 
 void Transport::OnDeath() {
-    if (_showDeathEffect) _deathEffect->Play();
+    if (_showDeathEffect) {
+        _deathEffect->Play();
+        if (AudioSource* bang = _deathEffect->GetObject().Find<AudioSource>()) bang->Play();
+    }
     _signalBus->Fire<CarDestroySignal>();
     _healthComponent->OnHealthChange.Remove(this);
     _healthComponent->OnDeath.Remove(this);

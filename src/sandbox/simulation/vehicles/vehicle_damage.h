@@ -16,6 +16,7 @@ class HealthComponent;
 class Stamp;
 
 // Shows how badly a vehicle is damaged, and announces its end. Fields: the private members down to deathEffect.
+// A sound source on the death effect's object sounds with it.
 class Transport : public Component {
 public:
     void Describe(Fields& fields) override;
