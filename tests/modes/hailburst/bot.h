@@ -51,10 +51,11 @@ private:
     }
 
     void Answer(const char* button, int& count) {
+        ++count;
         _player.LetGo();
         _player.Wait(0.3f);
-        _player.Tap(button);
-        ++count;
+        // The hero may have walked into the portal meanwhile, which closes the window.
+        if (_player.Find(button)) _player.Tap(button);
     }
 
     void Steer() {
