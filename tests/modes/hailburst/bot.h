@@ -51,11 +51,13 @@ private:
     }
 
     void Answer(const char* button, int& count) {
-        ++count;
         _player.LetGo();
         _player.Wait(0.3f);
-        // The hero may have walked into the portal meanwhile, which closes the window.
-        if (_player.Find(button)) _player.Tap(button);
+        // Meanwhile the hero may have walked into the portal, which closes the window, or been knocked out by a shot
+        // still in flight, which covers it.
+        if (!_player.Find(button) || (_player.Find<LoseView>() && &count != &revivals)) return;
+        _player.Tap(button);
+        ++count;
     }
 
     void Steer() {
