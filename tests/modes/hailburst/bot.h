@@ -53,6 +53,9 @@ private:
     void Answer(const char* button, int& count) {
         _player.LetGo();
         _player.Wait(0.3f);
+        // Meanwhile the hero may have walked into the portal, which closes the window, or been knocked out by a shot
+        // still in flight, which covers it.
+        if (!_player.Find(button) || (_player.Find<LoseView>() && &count != &revivals)) return;
         _player.Tap(button);
         ++count;
     }
