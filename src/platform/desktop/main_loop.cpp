@@ -23,11 +23,12 @@ void AllowScreenSleep(bool allow) {
 }  // namespace
 
 void RunOnDesktop(const std::string& title, const RuntimeOptions& options) {
+    // First, so that a game without its content stops before a window opens.
+    Runtime runtime(options);
     const Screen standard;
     Window window(Window::Kind::Desktop, title, standard.Width(), standard.Height());
     Renderer renderer(window);
 
-    Runtime runtime(options);
     World& world = runtime.GetWorld();
     Application& application = world.Get<Application>();
     Screen& screen = world.Get<Screen>();

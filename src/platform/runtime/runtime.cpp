@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio.h"
@@ -37,6 +38,18 @@ void NameLayers(LayerNames& names, const Node* section) {
     }
 }
 
+// Without its content a game has nothing to show, so it stops at once and says where it looked.
+void RequireProject(const Content& content, const std::vector<std::string>& folders) {
+    if (content.Exists("project")) return;
+    std::string looked;
+    for (const std::string& folder : folders) {
+        std::error_code ignored;
+        const bool exists = std::filesystem::is_directory(folder, ignored);
+        looked += (looked.empty() ? " " : "; ") + folder + (exists ? " has no project.yaml" : " does not exist");
+    }
+    throw std::runtime_error("The game's content is missing:" + (looked.empty() ? " no folder was given" : looked));
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -45,6 +58,7 @@ std::string ProgramFolder() {
 
 Runtime::Runtime(const RuntimeOptions& options) : _world(options.seed) {
     Content& content = _world.Add<Content>(_world, options.contentFolders);
+    RequireProject(content, options.contentFolders);
     NameLayers(_world.Layers(), content.Settings("layers"));
     TypeRegistry& types = content.Types();
     types.Add<Context, ObjectPool>();
@@ -100,8 +114,9 @@ Runtime::~Runtime() {
 
 void Runtime::Launch() {
     Scenes& scenes = _world.Get<Scenes>();
+    if (scenes.ListedCount() == 0) throw std::runtime_error("The game's project.yaml lists no scene to open");
     scenes.BuildProject();
-    if (scenes.ListedCount() > 0) scenes.Load(0);
+    scenes.Load(0);
 }
 
 }  // namespace tumbleyard
