@@ -65,6 +65,17 @@ TEST_F(AnimationsTest, EachKindReachesItsGoal) {
     }
 }
 
+TEST_F(AnimationsTest, FixedValuesLeaveTheGamesRandomNumbersAlone) {
+    RandomSource untouched = world.Rng();
+    Animate("ScaleAnimation: {to: 2, loops: -1, duration: 0.2, delayBetweenYoyo: 0.1, delayBetweenCycles: 0.1}");
+    Run(2);
+    EXPECT_EQ(world.Rng().Bits(), untouched.Bits());
+
+    Animate("ScaleAnimation: {isRandomnessSupported: true, toRange: [1, 2], durationRange: [0.2, 0.4]}");
+    Run(1);
+    EXPECT_NE(world.Rng().Bits(), untouched.Bits());
+}
+
 TEST_F(AnimationsTest, OnlyAnEvenLoopCountCompletesAndDestroys) {
     for (const int loops : {3, 4}) {
         Animate("ScaleAnimation: {to: 2, destroyOnFinish: true, loops: " + std::to_string(loops) + "}");

@@ -169,6 +169,8 @@ Vec2 DAnimation::Duration() const {
 }
 
 float DAnimation::Draw(Vec2 range) const {
+    // A fixed value takes no random number, so that a decoration leaves the game's own draws as they were.
+    if (range.x == range.y) return range.x;
     return DMath::RandomFloat(Rng(), range);
 }
 
