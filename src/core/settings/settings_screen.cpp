@@ -28,8 +28,8 @@ void SettingsScreen::Initialize() {
 
 void SettingsScreen::Update() {
     const Input& input = Use<Input>();
-    if (input.KeyDown(Key::A)) _music->SetOn(!_music->IsOn());
-    if (input.KeyDown(Key::S)) _sound->SetOn(!_sound->IsOn());
+    if (input.KeyDown(Key::A)) _music->Click();
+    if (input.KeyDown(Key::S)) _sound->Click();
 }
 
 void SettingsScreen::SwitchMusic(bool isSwitch) {

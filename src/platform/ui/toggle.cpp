@@ -11,6 +11,10 @@ void Toggle::Describe(Fields& fields) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
+    Click();
+}
+
+void Toggle::Click() {
     if (AcceptClick()) SetOn(!_isOn);
 }
 

@@ -17,6 +17,8 @@ public:
     bool IsOn() const { return _isOn; }
     // Raises the event when that is a change.
     void SetOn(bool on);
+    // Flips it as a click does, with the click's sound, and only while it takes clicks.
+    void Click();
 
     Event<bool> OnValueChanged;
 

@@ -10,6 +10,8 @@
 #include "core/saves/session_progress_service.h"
 #include "core/scenes/scene_loader.h"
 #include "core/settings/game_settings_service.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_output.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/inject/container.h"
@@ -70,6 +72,29 @@ TEST_F(FlowTest, TheVibrationSwitchShowsAndKeepsTheStoredChoice) {
         player.Restart();
         player.LoadScene("Menu");
     }
+}
+
+TEST_F(FlowTest, AKeyFlipsASwitchWithTheClickThatATouchMakes) {
+    auto memory = AudioOutput::OpenMemory();
+    AudioOutput& output = *memory;
+    player.GetWorld().Get<Audio>().SetOutput(std::move(memory));
+    const auto loudest = [&](float seconds) {
+        float peak = 0;
+        for (const float sample : output.Render(seconds)) peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    player.Tap("OpenSettings");
+    player.Wait(0.3f);
+    player.Tap("Music/Toggle");
+    player.Tap("Sound/Toggle");
+    player.Wait(1);
+    loudest(1);
+    EXPECT_LT(loudest(0.2f), 0.001f);
+
+    player.PressKey(Key::S);
+    player.Step();
+    EXPECT_TRUE(player.Service<GameSettingsService>().SoundsAreOn());
+    EXPECT_GT(loudest(0.2f), 0.1f);
 }
 
 TEST_F(FlowTest, InterstitialsHoldTheGameAndWaitForARealTimeCooldown) {
