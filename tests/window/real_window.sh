@@ -72,7 +72,7 @@ if timeout 20 ./tumbleyard >game.log 2>&1; then fail "it exited with 0"; fi
 [[ $(wc -l <game.log) == 1 && $(<game.log) == *"content is missing: $scratch/content does not exist" ]] ||
     fail "that is not one line about the missing content"
 
-echo "It takes a click and a key, and lets go of a key when it loses the focus"
+echo "It takes a click and a key, and lets go of a held key or button when it loses the focus"
 ln -s "$here/content" .
 start ./tumbleyard
 await "the red curtain" centre_is ff0000
@@ -91,6 +91,11 @@ xdotool windowfocus --sync "$window" keydown Right
 await "the stick to tilt again" stick_is ffff00
 xdotool keyup Right
 await "the stick to come back" stick_is ff00ff
+xdotool mousemove --window "$window" 200 520 mousedown 1 sleep 0.1 mousemove --window "$window" 320 520
+await "the stick to follow the mouse" stick_is ffff00
+xdotool windowfocus "$(xwininfo -root | awk '/Window id/ {print $4}')"
+await "the stick to let go of the mouse without the focus" stick_is ff00ff
+xdotool mouseup 1
 close
 
 echo "The game itself opens, draws, and knows when it is closed"
