@@ -19,6 +19,7 @@ void SandboxBrawl(benchmark::State& state) {
     state.counters["solver_ms"] = figures.solverMs;
     state.counters["draw_calls"] = figures.drawCalls;
     state.counters["objects"] = figures.objects;
+    state.counters["peak_mb"] = figures.peakMb;
     state.counters["errors"] = static_cast<double>(log.errors.size());
 }
 BENCHMARK(SandboxBrawl)->Iterations(1)->Unit(benchmark::kMillisecond);

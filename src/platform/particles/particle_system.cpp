@@ -65,6 +65,7 @@ void ParticleSystem::Awake() {
     _particles.reserve(_settings.Capacity());
     if (!_settings.collision) return;
     _hits.reserve(_particles.capacity());
+    if (_settings.collision) _starts.reserve(_particles.capacity());
     _hitObjects.reserve(_particles.capacity());
 }
 
@@ -109,7 +110,12 @@ void ParticleSystem::LateUpdate() {
     if (seconds <= 0) return;
 
     const Vec2 gravity = Frame().Inverse().Vector({0, -_settings.gravity});
-    for (Particle& particle : _particles) Move(particle, gravity, seconds);
+    _starts.clear();
+    for (Particle& particle : _particles) {
+        if (_settings.collision) _starts.push_back(particle.position);
+        Move(particle, gravity, seconds, false);
+    }
+    if (_settings.collision) CollideAll();
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (_emitting) Emit(seconds);
 
@@ -182,22 +188,36 @@ void ParticleSystem::Spawn(float age) {
     if (particle.age < particle.lifetime) _particles.push_back(particle);
 }
 
-void ParticleSystem::Move(Particle& particle, Vec2 gravity, float seconds) {
+void ParticleSystem::Move(Particle& particle, Vec2 gravity, float seconds, bool collides) {
     const Vec2 from = particle.position;
     const Vec2 startVelocity = particle.velocity;
     particle.velocity = (startVelocity + gravity * seconds) / (1 + _settings.drag * seconds);
     particle.position += (startVelocity + particle.velocity) * (seconds / 2);
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
-    if (_settings.collision) Collide(particle, from);
+    if (_settings.collision && collides) Collide(particle, from, false);
 }
 
-void ParticleSystem::Collide(Particle& particle, Vec2 from) {
+// One search of the area that all the moves cover, rather than one for each particle.
+void ParticleSystem::CollideAll() {
+    if (_particles.empty()) return;
+    Rect area{_starts.front(), _starts.front()};
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        area.min = glm::min(area.min, glm::min(_starts[i], _particles[i].position));
+        area.max = glm::max(area.max, glm::max(_starts[i], _particles[i].position));
+    }
+    Use<Physics>().Gather(area, {_settings.collision->layers, QueryFilter::Triggers::Skip});
+    for (size_t i = 0; i < _particles.size(); ++i) Collide(_particles[i], _starts[i], true);
+}
+
+void ParticleSystem::Collide(Particle& particle, Vec2 from, bool gathered) {
     const ParticleCollision& collision = *_settings.collision;
     const Vec2 way = particle.position - from;
     std::array<Hit, 4> buffer;
+    Physics& physics = Use<Physics>();
     const std::span<Hit> hits =
-        Use<Physics>().Raycast(from, way, Length(way), buffer, {collision.layers, QueryFilter::Triggers::Skip});
+        gathered ? physics.RaycastGathered(from, way, Length(way), buffer)
+                 : physics.Raycast(from, way, Length(way), buffer, {collision.layers, QueryFilter::Triggers::Skip});
     // A particle that is born inside a collider, as blood is, flies out of it.
     const auto hit = std::ranges::find_if(hits, [](const Hit& it) { return it.distance > 0; });
     if (hit == hits.end()) return;

@@ -91,8 +91,11 @@ private:
     void Restart();
     void Emit(float seconds);
     void Spawn(float age);
-    void Move(Particle& particle, Vec2 gravity, float seconds);
-    void Collide(Particle& particle, Vec2 from);
+    // Moves a particle, and has it collide unless it is one of many whose collisions come after.
+    void Move(Particle& particle, Vec2 gravity, float seconds, bool collides = true);
+    // Collides the particles that MoveAll moved from `_starts`, all against colliders gathered once.
+    void CollideAll();
+    void Collide(Particle& particle, Vec2 from, bool gathered);
     void ReportHits();
     void Finish();
     Affine Frame() const;
@@ -100,6 +103,8 @@ private:
     ParticleSettings _settings;
     Vec2 _shapeScale{1, 1};
     std::vector<Particle> _particles;
+    // Where each particle was before this frame's move.
+    std::vector<Vec2> _starts;
     // In the particles' own space.
     Rect _area{};
     // Seconds into the present round of emission; negative during the delay.

@@ -33,6 +33,11 @@ struct Physics::Candidate {
     Impact impact;
 };
 
+struct Physics::Gathered {
+    b2Fixture* fixture;
+    b2AABB bounds;
+};
+
 Physics::Physics(World& world) : _simulation(std::make_unique<Simulation>(world)) {}
 Physics::~Physics() = default;
 
@@ -131,6 +136,38 @@ void Physics::Sweep(const Shape& shape, Vec2 direction, float distance, QueryFil
     } else {
         search.InBounds(SweptBounds(shape, direction * distance));
     }
+}
+
+void Physics::Gather(const Rect& area, QueryFilter filter) {
+    _gathered.clear();
+    if (!IsSane(area.min) || !IsSane(area.max))
+        return Log::Error("Refused a physics query with a number that is not finite");
+    _simulation->Sync();
+    auto search = SearchFixtures(_simulation->Solver(), [&](b2Fixture& fixture) {
+        if (Passes(fixture, filter)) _gathered.push_back({&fixture, fixture.GetAABB(0)});
+    });
+    search.InBounds({ToSolver(area.min), ToSolver(area.max)});
+}
+
+std::span<Hit> Physics::RaycastGathered(Vec2 origin, Vec2 direction, float distance, std::span<Hit> buffer) {
+    _candidates.clear();
+    if (!IsSane(origin) || !IsSane(direction) || std::isnan(distance)) {
+        Log::Error("Refused a physics query with a number that is not finite");
+        return {};
+    }
+    direction = Normalized(direction);
+    distance = direction == Vec2{} ? 0 : Clamp(distance, 0, kFarthest);
+    const Vec2 to = origin + direction * distance;
+    const bool isRay = Distance(origin, to) > kShortest;
+    const Shape point = Shape::Circle(origin, 0);
+    const b2AABB reach = SweptBounds(point, to - origin);
+    for (const auto& [fixture, bounds] : _gathered) {
+        if (!b2TestOverlap(bounds, reach)) continue;
+        const std::optional<Impact> impact =
+            isRay ? CastRay(origin, direction, distance, *fixture) : CastShape(point, direction, distance, *fixture);
+        if (impact) Keep({&ColliderLink::Of(*fixture), *impact});
+    }
+    return Report(buffer);
 }
 
 void Physics::Keep(const Candidate& candidate) {

@@ -65,12 +65,19 @@ public:
     void OverlapBox(Vec2 centre, Vec2 size, float angle, std::vector<Collider*>& found, QueryFilter filter = {});
     bool AnyInBox(Vec2 centre, Vec2 size, float angle, QueryFilter filter = {});
 
+    // For a crowd of short rays in one area, such as a cloud of particles casts each frame: Gather looks for the
+    // colliders there once, and RaycastGathered then answers as Raycast would for any ray inside the area. What was
+    // gathered holds until the next Gather, and only while no collider changes.
+    void Gather(const Rect& area, QueryFilter filter);
+    std::span<Hit> RaycastGathered(Vec2 origin, Vec2 direction, float distance, std::span<Hit> buffer);
+
     // Processor time spent inside Box2D's step since the start.
     double SolverSeconds() const;
 
 private:
     friend class Simulation;
     struct Candidate;
+    struct Gathered;
 
     void Sweep(const Shape& shape, Vec2 direction, float distance, QueryFilter filter);
     void Overlap(const Shape& shape, Vec2 centre, std::vector<Collider*>& found, QueryFilter filter);
@@ -80,6 +87,7 @@ private:
 
     std::unique_ptr<Simulation> _simulation;
     std::vector<Candidate> _candidates;
+    std::vector<Gathered> _gathered;
 };
 
 }  // namespace tumbleyard

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -28,14 +29,15 @@ public:
     bool IsOpen() const { return _descriptor >= 0; }
     bool Sync() const { return fsync(_descriptor) == 0; }
 
-    bool ReadAll(std::string& bytes) const {
+    bool ReadAll(std::string& bytes, size_t limit) const {
         std::array<char, 16384> block;
-        while (true) {
-            const ssize_t count = read(_descriptor, block.data(), block.size());
+        while (bytes.size() <= limit) {
+            const ssize_t count = read(_descriptor, block.data(), std::min(block.size(), limit + 1 - bytes.size()));
             if (count == 0) return true;
             if (count > 0) bytes.append(block.data(), count);
             if (count < 0 && errno != EINTR) return false;
         }
+        return true;
     }
 
     bool WriteAll(std::string_view bytes) const {
@@ -75,10 +77,15 @@ void RemoveAbandonedDrafts(const std::filesystem::path& folder, const std::strin
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
     std::string bytes;
-    if (!file.IsOpen() || !file.ReadAll(bytes)) return std::nullopt;
+    if (!ReadFileInto(path, bytes, bytes.max_size() - 1)) return std::nullopt;
     return bytes;
+}
+
+bool ReadFileInto(const std::string& path, std::string& bytes, size_t limit) {
+    bytes.clear();
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() && file.ReadAll(bytes, limit);
 }
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {

@@ -16,6 +16,7 @@
 #include "platform/services/local/event_journal.h"
 #include "platform/services/outside/ad_network.h"
 #include "platform/services/outside/store_review.h"
+#include "playtest/allocation_count.h"
 
 namespace tumbleyard::Core {
 namespace {
@@ -156,6 +157,21 @@ TEST_F(ServicesTest, RemoteNumbersFollowTheFileEveryMinuteOfGameTime) {
     world.Time().SetScale(1);
     Run(2);
     EXPECT_EQ(LockTime(), 5);
+}
+
+// A game that runs for hours fetches every minute, and must not allocate for it while nothing changes.
+TEST_F(ServicesTest, FetchingTheSameRemoteFileAgainAllocatesNothing) {
+    Launch();
+    world.Time().SetScale(1);
+    for (const bool hasFile : {false, true}) {
+        SCOPED_TRACE(hasFile ? "a file" : "no file");
+        if (hasFile) WriteRemoteConfig(R"({"link_lock_time": 12.5, "sandbox_inter_interval": 80})");
+        Run(61);
+        const uint64_t before = Playtest::AllocationCount();
+        Run(180);
+        EXPECT_EQ(Playtest::AllocationCount() - before, 0);
+        EXPECT_EQ(LockTime(), hasFile ? 12.5f : 30);
+    }
 }
 
 TEST_F(ServicesTest, AMalformedRemoteFileChangesNothingAndABadValueGives42) {

@@ -154,6 +154,33 @@ TEST_F(QueryTest, ShapesAreCastAndOverlapped) {
     EXPECT_EQ(Names(physics.PointCast({0.1f, 0.1f}, buffer)), "BAC");
 }
 
+// Particles gather once and then cast many short rays; each must meet exactly what a ray of its own would.
+TEST_F(QueryTest, GatheredRaysMeetWhatTheirOwnRaysWould) {
+    Put("D", {2, 2}, "BoxCollider: {size: [3, 0.2]}").SetLocalRotation(30);
+    Put("E", {1, -2}, "CircleCollider: {radius: 0.3}").SetLayer(2);
+    Put("F", {4, 1}, "PolygonCollider: {points: [[0, 0], [1, 0], [0, 1]]}");
+    Put("Far", {40, 0}, "BoxCollider: {}");
+    const Rect area{{-2, -3}, {8, 3}};
+    RandomSource random(7);
+    for (const QueryFilter filter :
+         {QueryFilter{}, QueryFilter{LayerMask::All(), QueryFilter::Triggers::Skip}, QueryFilter{LayerMask::Of({2})}}) {
+        physics.Gather(area, filter);
+        for (int ray = 0; ray < 2000; ++ray) {
+            const Vec2 from{random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
+            const Vec2 to =
+                glm::clamp(from + random.InsideUnitCircle() * (ray % 10 == 0 ? 1e-4f : 1.5f), area.min, area.max);
+            std::array<Hit, 4> own;
+            const std::string expected = Names(physics.Raycast(from, to - from, Length(to - from), own, filter));
+            const std::span<Hit> gathered = physics.RaycastGathered(from, to - from, Length(to - from), buffer);
+            ASSERT_EQ(Names(gathered), expected) << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+            for (size_t i = 0; i < gathered.size(); ++i) {
+                EXPECT_EQ(gathered[i].distance, own[i].distance);
+                EXPECT_EQ(gathered[i].point, own[i].point);
+            }
+        }
+    }
+}
+
 TEST_F(QueryTest, BoundsAndClosestPointsFollowScaleAndMirror) {
     Collider& box = a.Get<Collider>();
     box.SetOffset({1, 0});

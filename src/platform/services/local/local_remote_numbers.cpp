@@ -1,6 +1,7 @@
 #include "platform/services/local/local_remote_numbers.h"
 
-#include <filesystem>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@
 namespace tumbleyard {
 namespace {
 
-constexpr uintmax_t kMaxFileSize = uintmax_t{64} * 1024;
+constexpr size_t kMaxFileSize = size_t{64} * 1024;
 
 }  // namespace
 
@@ -31,7 +32,11 @@ void LocalRemoteNumbers::SetDefaults(std::map<std::string, double> defaults, con
 }
 
 void LocalRemoteNumbers::Fetch(const Tracked& owner, std::function<void(bool)> done) {
-    _answers.push_back({owner.Life(), [this, done = std::move(done)] { done(ReadValues()); }});
+    _answers.push_back({.owner = owner.Life(), .fetched = std::move(done)});
+}
+
+void LocalRemoteNumbers::Activate() {
+    if (_active != _fetched) _active = _fetched;
 }
 
 double LocalRemoteNumbers::Get(const std::string& key) const {
@@ -44,15 +49,16 @@ double LocalRemoteNumbers::Get(const std::string& key) const {
 }
 
 bool LocalRemoteNumbers::ReadValues() {
-    std::error_code missing;
-    const uintmax_t size = std::filesystem::file_size(_path, missing);
-    if (missing) {
+    if (access(_path.c_str(), F_OK) != 0) {
         _fetched.clear();
+        _parsed = false;
         return true;
     }
+    if (!ReadFileInto(_path, _text, kMaxFileSize) || _text.size() > kMaxFileSize) _text.clear();
+    if (_parsed && _text == _parsedText) return true;
 
-    const std::string text = size <= kMaxFileSize ? ReadFile(_path).value_or("") : "";
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    _parsed = false;
+    const auto document = nlohmann::json::parse(_text, nullptr, false);
     if (!document.is_object()) {
         Log::Warning(_path + " is not a JSON object of at most 64 KB, and is ignored");
         return false;
@@ -61,16 +67,24 @@ bool LocalRemoteNumbers::ReadValues() {
     for (const auto& [key, value] : document.items()) {
         _fetched[key] = value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
     }
+    _parsedText = _text;
+    _parsed = true;
     return true;
 }
 
 // What is asked from inside an answer is answered in the same frame, so the file's values hold from the first scene on.
 void LocalRemoteNumbers::DeliverAnswers() {
-    while (!_answers.empty()) {
-        const Answer answer = std::move(_answers.front());
-        _answers.pop_front();
-        if (answer.owner.IsAlive()) answer.deliver();
+    while (_nextAnswer < _answers.size()) {
+        const Answer answer = std::move(_answers[_nextAnswer++]);
+        if (!answer.owner.IsAlive()) continue;
+        if (answer.fetched) {
+            answer.fetched(ReadValues());
+        } else {
+            answer.deliver();
+        }
     }
+    _answers.clear();
+    _nextAnswer = 0;
 }
 
 }  // namespace tumbleyard

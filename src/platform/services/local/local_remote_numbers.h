@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/tracked.h"
 #include "platform/services/outside/remote_numbers.h"
@@ -11,7 +11,7 @@ namespace tumbleyard {
 class World;
 
 // Fetches from remote-config.json in the data folder: one object of numbers by key. A fetch fails when the file is
-// malformed, and finds nothing when there is none.
+// malformed, and finds nothing when there is none. Fetching a file that has not changed allocates nothing.
 class LocalRemoteNumbers : public RemoteNumbers, public Tracked {
 public:
     LocalRemoteNumbers(World& world, const std::string& dataFolder);
@@ -19,7 +19,7 @@ public:
     void CheckAvailability(const Tracked& owner, std::function<void(Availability)> done) override;
     void SetDefaults(std::map<std::string, double> defaults, const Tracked& owner, std::function<void()> done) override;
     void Fetch(const Tracked& owner, std::function<void(bool succeeded)> done) override;
-    void Activate() override { _active = _fetched; }
+    void Activate() override;
     double Get(const std::string& key) const override;
 
 private:
@@ -29,6 +29,8 @@ private:
     struct Answer {
         Lifetime owner;
         std::function<void()> deliver;
+        // A fetch's instead, told whether it succeeded.
+        std::function<void(bool)> fetched;
     };
 
     bool ReadValues();
@@ -36,9 +38,15 @@ private:
 
     std::string _path;
     std::map<std::string, double> _defaults;
+    // The file as last read, and as last parsed into `_fetched`.
+    std::string _text;
+    std::string _parsedText;
+    bool _parsed = false;
     Values _fetched;
     Values _active;
-    std::deque<Answer> _answers;
+    // Those from `_nextAnswer` on are still to be delivered.
+    std::vector<Answer> _answers;
+    size_t _nextAnswer = 0;
 };
 
 }  // namespace tumbleyard
