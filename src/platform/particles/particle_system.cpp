@@ -65,7 +65,7 @@ void ParticleSystem::Awake() {
     _particles.reserve(_settings.Capacity());
     if (!_settings.collision) return;
     _hits.reserve(_particles.capacity());
-    if (_settings.collision) _starts.reserve(_particles.capacity());
+    _starts.reserve(_particles.capacity());
     _hitObjects.reserve(_particles.capacity());
 }
 
