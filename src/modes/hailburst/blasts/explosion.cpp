@@ -12,16 +12,17 @@ void Explosion::Describe(Fields& fields) {
 }
 
 void Explosion::Init(const ExplosiveShotData& data) {
+    _delay = data.DelayExplosion;
     _damage = data.Damage;
     Activate();
-    StartRoutine(Blast(data.DelayExplosion));
+    StartRoutine(Blast());
 }
 
-Routine Explosion::Blast(float delay) {
+Routine Explosion::Blast() {
     _collider2D->SetEnabled(true);
     co_await NextFrame();
     _collider2D->SetEnabled(false);
-    co_await Seconds(delay);
+    co_await Seconds(_delay);
     _explosionPool->Despawn(*this);
 }
 

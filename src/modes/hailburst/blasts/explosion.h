@@ -29,11 +29,12 @@ public:
     int Damage() const { return _damage; }
 
 private:
-    Routine Blast(float delay);
+    Routine Blast();
 
     Ref<Collider> _collider2D;
-    ExplosionPool* _explosionPool = nullptr;
+    float _delay = 0;
     int _damage = 0;
+    ExplosionPool* _explosionPool = nullptr;
 };
 
 // The explosions.

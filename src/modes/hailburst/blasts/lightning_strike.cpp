@@ -32,7 +32,8 @@ Routine LightningStrike::ReleaseLater() {
 void LightningStrikePool::DeadlyLightningStrikeOn(int damage, float delayDeactivate) {
     _damage = damage;
     _delayDeactivate = delayDeactivate;
-    for (LightningStrike* bolt : Items()) bolt->Init(damage, delayDeactivate);
+    for (LightningStrike* bolt : Items())
+        if (bolt->GetObject().IsActiveSelf()) bolt->Init(damage, delayDeactivate);
 }
 
 void LightningStrikePool::OnSpawned(LightningStrike& bolt) {

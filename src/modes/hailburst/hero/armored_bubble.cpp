@@ -23,6 +23,7 @@ void ArmoredBubble::On(float armoredDelay, float notArmoredDelay, int bubbleDama
     _notArmoredDelay = notArmoredDelay;
     _damage = bubbleDamage;
     _isActive = true;
+    _view->SetActive(true);
     ReloadArmoredProcess();
 }
 

@@ -108,16 +108,19 @@ Routine Hero::FireLoop() {
 void Hero::TryDamage(float damage, Vec2 direction) {
     if (IsShielded()) return;
     if (!_isDead) {
-        TakeHit(damage);
+        LoseHealth(damage);
         _rigidbody2D->SetVelocity({0, 0});
         _rigidbody2D->AddImpulse(direction * _forceDamage);
+        UpdateHealthBar();
         _heroMovement->ResetAllStates();
     }
     StartRoutine(Recover());
 }
 
 void Hero::TryDamage(float damage) {
-    if (!IsShielded() && !_isDead) TakeHit(damage);
+    if (IsShielded() || _isDead) return;
+    LoseHealth(damage);
+    UpdateHealthBar();
 }
 
 bool Hero::IsShielded() {
@@ -126,10 +129,9 @@ bool Hero::IsShielded() {
     return true;
 }
 
-void Hero::TakeHit(float damage) {
+void Hero::LoseHealth(float damage) {
     _onHurt.Invoke();
     _health.Reduce(damage);
-    UpdateHealthBar();
 }
 
 Routine Hero::Recover() {
@@ -149,6 +151,7 @@ void Hero::Dead() {
 }
 
 void Hero::Revival() {
+    _isDead = false;
     _heroAnimator->Revival();
     ReloadHealth();
 }

@@ -78,7 +78,7 @@ private:
     Routine FireLoop();
     // Spends the bubble when it is up.
     bool IsShielded();
-    void TakeHit(float damage);
+    void LoseHealth(float damage);
     Routine Recover();
     void Dead();
 

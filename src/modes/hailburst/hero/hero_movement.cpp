@@ -59,7 +59,7 @@ void HeroMovement::TryJump() {
     if (!_isJump) return TryFlyJetpack();
     if (_isBetweenJump || _isHangingAir) return;
     const float seconds = Time().Delta();
-    if (_currentTimeJump < _maxTimeJump) {
+    if (_currentTimeJump < _maxTimeJump && _currentCountJump <= _maxCountJump) {
         MoveBy({0, _jumpSpeed * seconds * std::sin(_timeJump)});
         _timeJump += seconds;
     } else {
