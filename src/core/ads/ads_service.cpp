@@ -19,10 +19,11 @@ void AdsService::Construct(AnalyticService& analyticService, SessionProgressServ
 
 void AdsService::Initialize() {
     auto provider = std::make_unique<CASService>(*_network);
-    provider->SetOnAdOpened([this](const AdMetadata& ad, const AdNetwork& manager) {
+    CASService& cas = *provider;
+    _adsProvider = std::move(provider);
+    cas.SetOnAdOpened([this](const AdMetadata& ad, const AdNetwork& manager) {
         _analyticService->RegisterCasAdOpenedEvent(ad, manager);
     });
-    _adsProvider = std::move(provider);
     _timer.emplace(Time(), _initInterstitialDelay).StartTicking();
 }
 
@@ -31,7 +32,10 @@ bool AdsService::IsInterstitialReady() const {
 }
 
 void AdsService::TryShowInterstitial() {
-    if (IsInterstitialReady()) _adsProvider->ShowInterstitial([this] { _timer->StartTicking(); });
+    if (AdsAreDisabled()) return;
+    if (!_timer->HasElapsed()) return;
+    // With no ad ready nothing is shown, and the cooldown stays run out for the next call.
+    _adsProvider->ShowInterstitial([this] { _timer->StartTicking(); });
 }
 
 void AdsService::TryShowRewarded(std::function<void()> onRewarded) {

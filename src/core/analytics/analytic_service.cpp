@@ -13,7 +13,8 @@ void AnalyticService::Describe(Fields& fields) {
 }
 
 void AnalyticService::Initialize() {
-    _tenjinAnalyticsService->Initialize();
+    _tenjinAnalyticsService->SetConnectOnSceneLoaded();
+    _tenjinAnalyticsService->Connect();
 }
 
 void AnalyticService::SendPlinkardLevelEndEvent(int levelNumber) {

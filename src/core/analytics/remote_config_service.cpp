@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <array>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -10,29 +10,13 @@
 #include "platform/base/log.h"
 
 namespace tumbleyard::Core {
-namespace {
-
-struct Config {
-    const char* key;
-    float defaultValue;
-};
-
-// In the order of RemoteFloatType.
-constexpr std::array kConfigs{
-    Config{"plinkard_inter_interval", 30},
-    Config{"sandbox_inter_interval", 100},
-    Config{"hailburst_inter_interval", 30},
-    Config{"link_lock_time", 30},
-};
-
-}  // namespace
 
 void RemoteConfigService::Initialize() {
     _remote->CheckAvailability(*this, [this](Availability status) { OnAvailabilityChecked(status); });
 }
 
 float RemoteConfigService::GetFloat(RemoteFloatType type) const {
-    const Config& config = kConfigs.at(static_cast<size_t>(type));
+    const Config& config = _configs.at(static_cast<size_t>(type));
     if (!_isInitialized) return config.defaultValue;
     try {
         const double value = _remote->Get(config.key);
@@ -50,7 +34,7 @@ void RemoteConfigService::OnAvailabilityChecked(Availability status) {
         return;
     }
     std::map<std::string, double> defaults;
-    for (const Config& config : kConfigs) defaults[config.key] = config.defaultValue;
+    for (const Config& config : _configs) defaults[config.key] = config.defaultValue;
     _remote->SetDefaults(std::move(defaults), *this, [this] { StartFetching(); });
 }
 

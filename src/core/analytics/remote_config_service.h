@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/scene/component.h"
 #include "platform/services/outside/remote_numbers.h"
 
@@ -17,6 +19,17 @@ public:
     float GetFloat(RemoteFloatType type) const;
 
 private:
+    struct Config {
+        const char* key;
+        float defaultValue;
+    };
+    // In the order of RemoteFloatType.
+    static constexpr std::array _configs{
+        Config{"plinkard_inter_interval", 30},
+        Config{"sandbox_inter_interval", 100},
+        Config{"hailburst_inter_interval", 30},
+        Config{"link_lock_time", 30},
+    };
     static constexpr float _exceptionFloatValue = 42;
     static constexpr float _fetchInterval = 60;
 

@@ -12,10 +12,14 @@ void DisablingButton::Describe(Fields& fields) {
     fields.Required("disabledSprite", _disabledSprite);
 }
 
+void DisablingButton::Awake() {
+    _button = GetObject().Get<Button>();
+    Activate();
+}
+
 void DisablingButton::SetPressable(bool isPressable) {
-    auto& button = GetObject().Get<Button>();
-    if (Image* image = button.GetImage()) image->SetSprite(isPressable ? _enabledSprite : _disabledSprite);
-    button.SetInteractable(isPressable);
+    if (Image* image = _button->GetImage()) image->SetSprite(isPressable ? _enabledSprite : _disabledSprite);
+    _button->SetInteractable(isPressable);
 }
 
 }  // namespace tumbleyard::Core

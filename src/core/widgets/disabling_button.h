@@ -4,8 +4,9 @@
 #include "platform/scene/component.h"
 
 namespace tumbleyard {
+class Button;
 class Sprite;
-}
+}  // namespace tumbleyard
 
 namespace tumbleyard::Core {
 
@@ -13,7 +14,7 @@ namespace tumbleyard::Core {
 class DisablingButton : public Component, public IActivable {
 public:
     void Describe(Fields& fields) override;
-    void Awake() override { Activate(); }
+    void Awake() override;
 
     void Activate() override { SetPressable(true); }
     void Deactivate() override { SetPressable(false); }
@@ -23,6 +24,7 @@ private:
 
     const Sprite* _enabledSprite = nullptr;
     const Sprite* _disabledSprite = nullptr;
+    Ref<Button> _button;
 };
 
 }  // namespace tumbleyard::Core

@@ -13,7 +13,8 @@ void LinkOpen::Describe(Fields& fields) {
 
 void LinkOpen::Awake() {
     if (_link) _androidLink = LinksConstants::AddressOf(*_link);
-    GetObject().Get<Button>().OnClick.Add(this, &LinkOpen::OpenLink);
+    _button = GetObject().Get<Button>();
+    _button->OnClick.Add(this, &LinkOpen::OpenLink);
     if (_androidLink.empty()) GetObject().SetActive(false);
 }
 

@@ -7,6 +7,10 @@
 #include "core/build_settings.h"
 #include "platform/scene/component.h"
 
+namespace tumbleyard {
+class Button;
+}
+
 namespace tumbleyard::Core {
 
 enum class Links { PrivacyPolicy, TermsOfUse };
@@ -35,6 +39,7 @@ public:
 private:
     std::optional<Links> _link;
     std::string _androidLink;
+    Ref<Button> _button;
 };
 
 }  // namespace tumbleyard::Core

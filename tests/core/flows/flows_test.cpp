@@ -128,6 +128,19 @@ TEST_F(FlowTest, InterstitialsHoldTheGameAndWaitForARealTimeCooldown) {
     EXPECT_THAT(*ReadFile(player.DataFolder() + "/events.jsonl"), HasSubstr(R"("ad_format":"Interstitial")"));
 }
 
+// A network busy with another ad shows nothing, and the cooldown stays run out, so the next call shows one.
+TEST_F(FlowTest, AnInterstitialThatFindsNoAdReadyIsShownByTheNextCall) {
+    Ads().SetInterstitialCooldown(5, true);
+    player.Wait(5.1f);
+    Ads().TryShowRewarded(nullptr);
+    player.Wait(2.5f);
+    Ads().TryShowInterstitial();
+    player.Tap("Rewarded/Close");
+    player.Wait(2);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    EXPECT_TRUE(ShowsInterstitial());
+}
+
 TEST_F(FlowTest, OnlyARewardedAdThatWasWatchedPays) {
     std::string paid;
     Ads().TryShowRewarded([&] { paid += "early"; });
