@@ -67,9 +67,15 @@ TEST_F(AnimationsTest, EachKindReachesItsGoal) {
 
 TEST_F(AnimationsTest, FixedValuesLeaveTheGamesRandomNumbersAlone) {
     RandomSource untouched = world.Rng();
-    Animate("ScaleAnimation: {to: 2, loops: -1, duration: 0.2, delayBetweenYoyo: 0.1, delayBetweenCycles: 0.1}");
-    Run(2);
-    EXPECT_EQ(world.Rng().Bits(), untouched.Bits());
+    for (const char* fixed : {
+             "ScaleAnimation: {to: 2, loops: -1, duration: 0.2, delayBetweenYoyo: 0.1, delayBetweenCycles: 0.1}",
+             "JumpAnimation: {endPoint: [4, 0, 0], power: 2, steps: 3, loops: 2}",
+         }) {
+        SCOPED_TRACE(fixed);
+        Animate(fixed);
+        Run(2);
+        EXPECT_EQ(world.Rng().Bits(), untouched.Bits());
+    }
 
     Animate("ScaleAnimation: {isRandomnessSupported: true, toRange: [1, 2], durationRange: [0.2, 0.4]}");
     Run(1);

@@ -174,6 +174,11 @@ float DAnimation::Draw(Vec2 range) const {
     return DMath::RandomFloat(Rng(), range);
 }
 
+int DAnimation::DrawWhole(Vec2 range) const {
+    if (range.x == range.y) return static_cast<int>(range.x);
+    return DMath::RandomInt(Rng(), range);
+}
+
 Vec3 DAnimation::TargetPosition() {
     return _isLocal ? Target().LocalPosition3() : Target().Position3();
 }

@@ -81,6 +81,7 @@ protected:
 
     Vec2 RangeOf(float fixed, Vec2 range) const { return isRandomnessSupported ? range : Vec2(fixed); }
     float Draw(Vec2 range) const;
+    int DrawWhole(Vec2 range) const;
     // The target's position, local or in the world as `_isLocal` says.
     Vec3 TargetPosition();
     void SetTargetPosition(Vec3 position);

@@ -99,7 +99,7 @@ DAnimation& JumpAnimation::SetEndPoint(Vec3 endPoint) {
 Tween JumpAnimation::CreateTween() {
     const Vec3 end = _isCustomEndPoint ? _endPoint : DrawEndPoint();
     const float height = Draw(Power());
-    const int count = DMath::RandomInt(Rng(), Steps());
+    const int count = DrawWhole(Steps());
     return MoveTarget(end).SetJump(height, count);
 }
 
