@@ -1,8 +1,12 @@
 # What ./play and ./check share. Sourced with the project's root as the working folder.
 
+# install_missing_packages [LIST...]: the packages named in the lists under scripts/, by default what building and
+# playing need.
 install_missing_packages() {
-    local wanted missing=() package as_root=()
-    mapfile -t wanted <scripts/packages.txt
+    local wanted=() missing=() package as_root=() list
+    for list in "${@:-packages.txt}"; do
+        mapfile -t -O "${#wanted[@]}" wanted <"scripts/$list"
+    done
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian. Please see that your system's counterparts of these packages are installed:"
         printf '  %s\n' "${wanted[@]}"
@@ -37,9 +41,12 @@ job_count() {
     echo $((jobs > 1 ? jobs : 1))
 }
 
+# Extra settings for the configure step; ./check asks for the tests here.
+configure_options=()
+
 # build PRESET [TARGET]
 build() {
-    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --preset "$1" --log-level=WARNING "${configure_options[@]}" >/dev/null
     cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}"
 }
 
