@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/inject/signal_bus.h"
 #include "platform/ui/image.h"
@@ -205,6 +206,19 @@ TEST_F(MissionsTest, TheEndOfAMissionPutsItsControlsAwayUntilPlayGoesOn) {
     player.Wait(1.5f);
     ASSERT_TRUE(player.Sees("LevelUp"));
     EXPECT_THAT(ControlsShown(), IsEmpty());
+}
+
+TEST_F(MissionsTest, TheRaysBehindTheWinWindowTurnOnceEvery30Seconds) {
+    Enter(0);
+    Win();
+    const Object& rays = At("WinWindow/Rays");
+    float last = rays.Rotation();
+    // Two turns, so that the second follows on from the first.
+    for (int eighth = 0; eighth < 16; ++eighth) {
+        player.Wait(30.f / 8);
+        EXPECT_NEAR(std::remainder(rays.Rotation() - last, 360.f), -45, 0.5f) << "after " << eighth + 1 << " eighths";
+        last = rays.Rotation();
+    }
 }
 
 TEST_F(MissionsTest, TheReviveCountdownRunsOutUnlessItIsAccepted) {
