@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/inject/signal_bus.h"
+#include "platform/services/translations.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -268,6 +269,25 @@ TEST_F(MissionsTest, TheBarRunsOverSeveralLevelsAndNothingIsGrantedBeforeLeaving
     EXPECT_EQ(Levels().Experience(), 100);
     EXPECT_TRUE(HasUnlocksOf(2) && HasUnlocksOf(3));
     EXPECT_FALSE(HasUnlocksOf(4));
+}
+
+// Free play offers every entry of the library from the start, so the panel must not call what it shows new.
+TEST_F(MissionsTest, TheLevelUpPanelAnnouncesNothingAsNewInEitherLanguage) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        player.LoadScene("sandbox/no-ads");
+        player.Service<Translations>().SetLanguage(language);
+        Enter(100);
+        Win();
+        player.Wait(3);
+        player.Tap("Continue");
+        player.Wait(2);
+        ASSERT_GT(player.Count("RewardUI"), 0);
+        for (const Text* text : At("LevelUp").FindAllInChildren<Text>()) {
+            for (const char* word : {"New", "new", "Нов", "нов"})
+                EXPECT_EQ(text->GetText().find(word), std::string::npos) << text->GetText();
+        }
+    }
 }
 
 TEST_F(MissionsTest, HomeUnlocksWithoutThePanelAndFurtherPressesChangeNothing) {
