@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/coins/coins_view.h"
 #include "platform/inject/signal_bus.h"
+#include "platform/render/text/font.h"
 #include "platform/services/translations.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -288,6 +290,20 @@ TEST_F(MissionsTest, TheLevelUpPanelAnnouncesNothingAsNewInEitherLanguage) {
                 EXPECT_EQ(text->GetText().find(word), std::string::npos) << text->GetText();
         }
     }
+}
+
+// The hub's coins and the Sandbox's own currency are two balances, so they have two pictures.
+TEST_F(MissionsTest, TheSandboxBalanceHasAPictureOfItsOwnWhereverItIsShown) {
+    player.LoadScene("Menu");
+    const Sprite* hubCoin = player.Get<Core::CoinsView>().GetObject().FindChild("Icon")->Get<Image>().GetSprite();
+    player.LoadScene("sandbox/no-ads");
+    const Sprite* balance = At("Profile/Balance/Icon").Get<Image>().GetSprite();
+    EXPECT_NE(balance, hubCoin);
+    EXPECT_EQ(player.Service<Font>().InlineSprite("SoftValue"), balance) << "the unlock dialog's price";
+    Enter(0);
+    Win();
+    player.Wait(3);
+    EXPECT_EQ(At("Complete/Coins/Icon").Get<Image>().GetSprite(), balance);
 }
 
 TEST_F(MissionsTest, HomeUnlocksWithoutThePanelAndFurtherPressesChangeNothing) {
