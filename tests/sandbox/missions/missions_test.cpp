@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/coins/coins_view.h"
 #include "platform/inject/signal_bus.h"
+#include "platform/render/text/font.h"
+#include "platform/services/translations.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "playtest/sight.h"
 #include "sandbox/shell/collectables/collectables.h"
 #include "sandbox/shell/flow/flow_signals.h"
 #include "sandbox/shell/flow/location_loader.h"
@@ -18,12 +23,15 @@
 #include "sandbox/shell/unlocks/object_access.h"
 #include "sandbox/simulation/catalogue/catalogue_data.h"
 #include "sandbox/simulation/controls/base_button.h"
+#include "sandbox/simulation/controls/control_buttons_handler.h"
 #include "sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The game's own scene and balance: the levels take 100, 150 and 200, and a lemon pays 5 experience and 10 coins.
 class MissionsTest : public SandboxTest {
@@ -40,7 +48,10 @@ protected:
                            "[{type: SoftValue, value: 40}, {type: Experience, value: " +
                                std::to_string(experience) + "}]}");
         }
-        player.Service<LocationLoader>().LoadLocation(&content.GetAsset<LevelConfig>(id));
+        Play(id);
+    }
+    void Play(const std::string& config) {
+        player.Service<LocationLoader>().LoadLocation(&player.Service<Content>().GetAsset<LevelConfig>(config));
         player.Wait(0.2f);
     }
     Object& At(const std::string& path) {
@@ -63,6 +74,13 @@ protected:
         player.Wait(0.5f);
     }
 
+    // The level's controls that are laid out on the screen.
+    std::vector<std::string> ControlsShown() {
+        std::vector<std::string> shown;
+        for (Object* control : player.Service<ControlButtonsHandler>().GetObject().Children())
+            if (Playtest::Sight(GetWorld()).IsShown(*control)) shown.push_back(control->Name());
+        return shown;
+    }
     std::vector<bool> SlotsShown(const std::string& row) {
         std::vector<bool> shown;
         for (Object* slot : At(row).Children()) shown.push_back(slot->FindChild("Filled")->IsActive());
@@ -149,6 +167,63 @@ TEST_F(MissionsTest, AfterALossNoWinCountsUntilThePlayerIsRevivedAtTheBestCheckp
     EXPECT_FALSE(player.Find("LoseWindow"));
 }
 
+TEST_F(MissionsTest, TheEndOfAMissionPutsItsControlsAwayUntilPlayGoesOn) {
+    const struct {
+        const char* location;
+        const char* control;
+        const char* body;
+    } missions[] = {
+        {"sandbox/locations/challenge/first-steps/config", "MoveJoystick", "Player/Body/BodyDown"},
+        {"sandbox/locations/bike/rolling-hills/config", "RotationButtons", "Rider/Bike"},
+    };
+    for (const auto& mission : missions) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(std::string(mission.location) + (won ? ", won" : ", lost"));
+            player.LoadScene("sandbox/no-ads");
+            Play(mission.location);
+            player.Wait(1.5f);
+            ASSERT_THAT(ControlsShown(), Contains(mission.control));
+            auto& bus = player.Service<SignalBus>();
+            won ? bus.Fire<WinSignal>() : bus.Fire<LoseSignal>();
+            player.Wait(1.5f);
+            EXPECT_THAT(ControlsShown(), IsEmpty());
+
+            const Vec2 before = At(mission.body).Position();
+            for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Q, Key::E})
+                player.HoldKey(key, 0.4f);
+            EXPECT_LT(Distance(At(mission.body).Position(), before), 0.05f);
+            if (won) continue;
+
+            player.Get<LoseWindow>().OnRewardEnd(true);
+            player.Wait(2);
+            EXPECT_THAT(ControlsShown(), Contains("MoveJoystick"));
+        }
+    }
+
+    // The level-up panel is part of the win window.
+    player.LoadScene("sandbox/no-ads");
+    Enter(100);
+    Win();
+    player.Wait(3);
+    player.Tap("Continue");
+    player.Wait(1.5f);
+    ASSERT_TRUE(player.Sees("LevelUp"));
+    EXPECT_THAT(ControlsShown(), IsEmpty());
+}
+
+TEST_F(MissionsTest, TheRaysBehindTheWinWindowTurnOnceEvery30Seconds) {
+    Enter(0);
+    Win();
+    const Object& rays = At("WinWindow/Rays");
+    float last = rays.Rotation();
+    // Two turns, so that the second follows on from the first.
+    for (int eighth = 0; eighth < 16; ++eighth) {
+        player.Wait(30.f / 8);
+        EXPECT_NEAR(std::remainder(rays.Rotation() - last, 360.f), -45, 0.5f) << "after " << eighth + 1 << " eighths";
+        last = rays.Rotation();
+    }
+}
+
 TEST_F(MissionsTest, TheReviveCountdownRunsOutUnlessItIsAccepted) {
     Enter(0);
     Lose();
@@ -196,6 +271,39 @@ TEST_F(MissionsTest, TheBarRunsOverSeveralLevelsAndNothingIsGrantedBeforeLeaving
     EXPECT_EQ(Levels().Experience(), 100);
     EXPECT_TRUE(HasUnlocksOf(2) && HasUnlocksOf(3));
     EXPECT_FALSE(HasUnlocksOf(4));
+}
+
+// Free play offers every entry of the library from the start, so the panel must not call what it shows new.
+TEST_F(MissionsTest, TheLevelUpPanelAnnouncesNothingAsNewInEitherLanguage) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        player.LoadScene("sandbox/no-ads");
+        player.Service<Translations>().SetLanguage(language);
+        Enter(100);
+        Win();
+        player.Wait(3);
+        player.Tap("Continue");
+        player.Wait(2);
+        ASSERT_GT(player.Count("RewardUI"), 0);
+        for (const Text* text : At("LevelUp").FindAllInChildren<Text>()) {
+            for (const char* word : {"New", "new", "Нов", "нов"})
+                EXPECT_EQ(text->GetText().find(word), std::string::npos) << text->GetText();
+        }
+    }
+}
+
+// The hub's coins and the Sandbox's own currency are two balances, so they have two pictures.
+TEST_F(MissionsTest, TheSandboxBalanceHasAPictureOfItsOwnWhereverItIsShown) {
+    player.LoadScene("Menu");
+    const Sprite* hubCoin = player.Get<Core::CoinsView>().GetObject().FindChild("Icon")->Get<Image>().GetSprite();
+    player.LoadScene("sandbox/no-ads");
+    const Sprite* balance = At("Profile/Balance/Icon").Get<Image>().GetSprite();
+    EXPECT_NE(balance, hubCoin);
+    EXPECT_EQ(player.Service<Font>().InlineSprite("SoftValue"), balance) << "the unlock dialog's price";
+    Enter(0);
+    Win();
+    player.Wait(3);
+    EXPECT_EQ(At("Complete/Coins/Icon").Get<Image>().GetSprite(), balance);
 }
 
 TEST_F(MissionsTest, HomeUnlocksWithoutThePanelAndFurtherPressesChangeNothing) {

@@ -113,10 +113,12 @@ TEST_F(PlayerControlTest, AWinStopsTheCharacterAndItsFireForGood) {
     player.PressKey(Key::Right);
     player.PressKey(Key::D);
     player.Wait(0.5f);
+    // The win window puts the controls away, so the tap lands where the jump button was.
+    const Playtest::Target::Pixel jumpButton{player.Locate("JumpButton")};
     player.Service<SignalBus>().Fire<WinSignal>();
     EXPECT_FALSE(KeepsFiring());
     const Vec2 stoppedAt = BoneOf(character).Position();
-    player.Tap("JumpButton");
+    player.Tap(jumpButton);
     player.Wait(0.3f);
     EXPECT_LT(Distance(BoneOf(character).Position(), stoppedAt), 0.1f);
 }
