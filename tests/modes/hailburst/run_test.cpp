@@ -183,11 +183,11 @@ TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClose
         SCOPED_TRACE(window);
         Open(foes);
         input = &player.Service<IInputService>();
-        stick = player.Locate("Stick");
+        stick = player.Locate("Safe/Stick");
         jump = player.Locate("Safe/Jump");
         ASSERT_TRUE(answers());
 
-        player.Press("Stick");
+        player.Press("Safe/Stick");
         player.Move(Playtest::Target::Pixel{stick + Vec2(70, 0)}, 0.1f);
         open();
         player.Wait(0.3f);
@@ -195,7 +195,7 @@ TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClose
         player.Wait(0.5f);
         EXPECT_NEAR(HeroAt().x, x, 0.01f) << "a finger on the stick";
         player.Release();
-        EXPECT_FALSE(player.Sees("Stick"));
+        EXPECT_FALSE(player.Sees("Safe/Stick"));
         EXPECT_FALSE(answers());
 
         TheHero().TryDamage(500);
@@ -205,13 +205,13 @@ TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClose
         ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
         player.Wait(0.3f);
         ASSERT_TRUE(player.SeesText(window));
-        EXPECT_FALSE(player.Sees("Stick"));
+        EXPECT_FALSE(player.Sees("Safe/Stick"));
         EXPECT_FALSE(answers());
 
         close();
         player.Wait(0.5f);
         EXPECT_FALSE(player.SeesText(window));
-        EXPECT_TRUE(player.Sees("Stick") && player.Sees("Safe/Jump"));
+        EXPECT_TRUE(player.Sees("Safe/Stick") && player.Sees("Safe/Jump"));
         EXPECT_TRUE(answers());
     }
 }
