@@ -4,6 +4,7 @@
 
 #include "arena.h"
 #include "bot.h"
+#include "core/ads/ads_service.h"
 #include "core/saves/session_progress_service.h"
 #include "modes/hailburst/debug/fps.h"
 #include "modes/hailburst/input/keyboard_input_service.h"
@@ -139,6 +140,36 @@ TEST_F(Arena, OnlyAWholeAdRevivesAndTheLoseViewLeadsToTheHub) {
     ASSERT_TRUE(player.WaitUntil([&] { return player.IsInScene("Menu"); }));
     player.Step();
     EXPECT_EQ(player.GetWorld().Time().Scale(), 1);
+}
+
+// One press does one thing: what is open over the scene goes first, and the hub only after.
+TEST_F(Arena, EscapeLeavesOnlyOnceNothingIsOpenAndSpaceOnAnAdIsNoJump) {
+    Open({{"Dummy", {22, 0}}});
+    Core::AdsService& ads = player.Service<Core::AdsService>();
+    ads.SetInterstitialCooldown(0, true);
+    ads.TryShowInterstitial();
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.SeesText("Ad break"));
+    player.SetKey(Key::Space, true);
+    EXPECT_LT(PeakWithin(1), 0.05f);
+    player.SetKey(Key::Space, false);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+
+    Kill(0);
+    player.Wait(0.3f);
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_TRUE(player.SeesText("Pick a perk"));
+
+    TheHero().TryDamage(500);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("Knocked out"); }));
+    player.Tap("Lose/Panel/Continue");
+    player.Wait(1);
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    player.Wait(3);
+    EXPECT_TRUE(TheHero().IsDead() && player.SeesText("Knocked out"));
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsInScene("Menu"); }));
 }
 
 // Also when the hero is knocked out and revived while the window is open.
