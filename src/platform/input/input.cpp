@@ -69,6 +69,10 @@ void Input::CancelAll() {
     _waiting.push_back({.kind = Change::Kind::KeysRelease});
 }
 
+void Input::TakeKey(Key key) {
+    if (key != Key::None && static_cast<size_t>(key) < kKeyCount) _takenKeys.set(static_cast<size_t>(key));
+}
+
 void Input::FeedFinger(Change::Kind kind, int finger, Vec2 position) {
     if (finger < 0 || finger >= kMaxFingers) throw std::out_of_range("There is no finger " + std::to_string(finger));
     _waiting.push_back({kind, finger, position});
@@ -86,6 +90,7 @@ void Input::BeginFrame() {
         touch.delta = {};
     }
     _lastKeys = _keys;
+    _takenKeys.reset();
     _wheel = 0;
 
     auto next = _waiting.begin();

@@ -24,7 +24,8 @@ struct Touch {
     bool cancelled = false;
 };
 
-// What the player's hands do in this frame. It reads the same all through a frame, its fixed steps included.
+// What the player's hands do in this frame. It reads the same all through a frame, its fixed steps included, except
+// that a key which has pressed a control stops reading as down once it has.
 //
 // A finger or key changes at most once a frame, and what comes faster waits its turn. So even the quickest tap is one
 // frame of Began and then one of Ended, and a touch always ends in a frame of Ended.
@@ -52,7 +53,7 @@ public:
     // The same as an axis, on which a notch is a tenth.
     float WheelAxis() const { return _wheel * 0.1f; }
 
-    bool KeyDown(Key key) const { return Has(_keys, key) && !Has(_lastKeys, key); }
+    bool KeyDown(Key key) const { return Has(_keys, key) && !Has(_lastKeys, key) && !Has(_takenKeys, key); }
     bool KeyHeld(Key key) const { return Has(_keys, key); }
     bool KeyUp(Key key) const { return !Has(_keys, key) && Has(_lastKeys, key); }
 
@@ -67,6 +68,9 @@ public:
     void ReleaseKey(Key key);
     // Cancels every touch and releases every key, as when the window loses the focus.
     void CancelAll();
+    // The key went down to press a control, so what lies beneath does not also take it for a press of its own. It is
+    // still held, and reads as down again only when next it goes down.
+    void TakeKey(Key key);
 
     // Takes in what was fed; the runtime calls it as a frame begins.
     void BeginFrame();
@@ -96,6 +100,7 @@ private:
     float _wheel = 0;
     KeySet _keys;
     KeySet _lastKeys;
+    KeySet _takenKeys;
 };
 
 }  // namespace tumbleyard

@@ -21,6 +21,7 @@ public:
     bool IsHeld(const Input& input) const;
     // Whether one of `keys` went down in this frame.
     bool WasStruck(const Input& input) const;
+    const std::vector<Key>& Keys() const { return _keys; }
     // At most 1 long.
     Vec2 Direction(const Input& input) const;
 

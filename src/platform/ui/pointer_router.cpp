@@ -15,7 +15,7 @@ constexpr float kDragThreshold = 10;
 }  // namespace
 
 void PointerRouter::Route() {
-    const Input& input = _world.Get<Input>();
+    Input& input = _world.Get<Input>();
     for (Press& press : _fingers) press.CancelIfHidden(_ui);
     for (const Touch& touch : input.Touches()) RouteTouch(touch);
     RouteKeys(input);
@@ -51,7 +51,7 @@ void PointerRouter::RouteHover(const Input& input) {
     }
 }
 
-void PointerRouter::RouteKeys(const Input& input) {
+void PointerRouter::RouteKeys(Input& input) {
     // Decided for all before any is pressed, so that a key does not also press what its own click uncovers.
     for (const auto& keys : _boundKeys) {
         const KeyBinding* binding = keys->binding;
@@ -59,6 +59,9 @@ void PointerRouter::RouteKeys(const Input& input) {
         keys->point = held ? ReachablePoint(binding->GetObject()) : std::nullopt;
     }
     for (size_t i = 0; i < _boundKeys.size(); ++i) RouteBinding(*_boundKeys[i], input);
+    // Only now, so that one key still presses each of its buttons that it reaches.
+    for (const Key key : _struckKeys) input.TakeKey(key);
+    _struckKeys.clear();
     std::erase_if(_boundKeys, [](const auto& keys) {
         return !keys->press.IsHeld() && !(keys->binding && keys->binding->IsActiveAndEnabled());
     });
@@ -77,6 +80,8 @@ void PointerRouter::RouteBinding(BoundKeys& keys, const Input& input) {
     if (press.IsHeld()) {
         if (event.keyDirection != press.LastEvent().keyDirection) press.Move(event, 0);
     } else if (binding->WasStruck(input)) {
+        // Noted before the click, which may destroy the binding.
+        _struckKeys.insert(_struckKeys.end(), binding->Keys().begin(), binding->Keys().end());
         press.Begin(&binding->GetObject(), event);
         press.Click();
     } else if (event.keyDirection != Vec2()) {

@@ -29,7 +29,7 @@ private:
 
     void RouteTouch(const Touch& touch);
     void RouteHover(const Input& input);
-    void RouteKeys(const Input& input);
+    void RouteKeys(Input& input);
     void RouteBinding(BoundKeys& keys, const Input& input);
     std::optional<Vec2> ReachablePoint(const Object& object);
 
@@ -40,6 +40,8 @@ private:
     ListenerSet<WheelListener> _wheeled;
     // Held by pointer because listeners may enable further bindings while one is being routed.
     std::vector<std::unique_ptr<BoundKeys>> _boundKeys;
+    // The keys that pressed a button in this frame.
+    std::vector<Key> _struckKeys;
 };
 
 }  // namespace tumbleyard

@@ -159,6 +159,51 @@ TEST_F(FlowTest, OnlyARewardedAdThatWasWatchedPays) {
     EXPECT_FALSE(Time().IsHeld());
 }
 
+TEST_F(FlowTest, AnAdBreakAnswersTheKeysAsItAnswersATap) {
+    Ads().SetInterstitialCooldown(0, true);
+    for (const Key key : {Key::Enter, Key::Space, Key::Escape}) {
+        ASSERT_TRUE(ShowsInterstitial());
+        player.HoldKey(key, 0.1f);
+        EXPECT_FALSE(player.SeesText("Ad break")) << static_cast<int>(key);
+        EXPECT_FALSE(Time().IsHeld());
+    }
+
+    bool paid = false;
+    Ads().TryShowRewarded([&] { paid = true; });
+    player.Wait(0.5f);
+    player.HoldKey(Key::Enter, 0.1f);
+    player.HoldKey(Key::Space, 0.1f);
+    EXPECT_TRUE(player.SeesText("Ad break"));
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    player.Wait(3);
+    EXPECT_FALSE(paid);
+}
+
+// The Sandbox's character reads Space for itself, and Free Fall's end menu goes again at it.
+TEST_F(FlowTest, TheKeyThatClosesAnAdBreakIsNotAlsoAKeyOfTheGameBeneath) {
+    Ads().SetInterstitialCooldown(0, true);
+    player.LoadScene("sandbox/armoury");
+    player.Wait(1.5f);
+    const Object& hips = *player.Find("Player/Body/BodyDown");
+    const float standing = hips.Position().y;
+    ASSERT_TRUE(ShowsInterstitial());
+    player.HoldKey(Key::Space, 0.1f);
+    ASSERT_FALSE(player.SeesText("Ad break"));
+    float highest = standing;
+    for (int frame = 0; frame < 60; ++frame, player.Step()) highest = std::max(highest, hips.Position().y);
+    EXPECT_LT(highest - standing, 0.2f);
+
+    player.LoadScene("Fall");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("You lose!"); }, 90));
+    const Ref<Object> course = player.Find("Course");
+    ASSERT_TRUE(course && ShowsInterstitial());
+    player.HoldKey(Key::Space, 0.1f);
+    player.Wait(1);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    EXPECT_TRUE(course && player.SeesText("You lose!"));
+}
+
 TEST_F(FlowTest, TheHiddenUnlockEndsAdsAndLocksForGood) {
     UnlockSecret();
     player.Restart();
@@ -227,6 +272,20 @@ TEST_F(LinkLockTest, ALockWithoutASceneOffersOnlyOk) {
     EXPECT_FALSE(player.Sees("Accept") || player.Sees("Decline"));
     player.Tap("Ok");
     EXPECT_FALSE(player.Sees("LockWindow"));
+}
+
+TEST_F(LinkLockTest, EscapeClosesTheWindowAsNotNowOrOkDo) {
+    UseTestLocks();
+    for (const LinkLockType type : {LinkLockType::Axe, LinkLockType::Box}) {
+        service->LockPanelPush(type);
+        player.Wait(0.3f);
+        ASSERT_TRUE(player.Sees("LockWindow"));
+        player.HoldKey(Key::Escape, 0.1f);
+        player.Wait(0.3f);
+        EXPECT_FALSE(player.Sees("LockWindow"));
+        EXPECT_FALSE(player.Sees("Countdown"));
+        EXPECT_TRUE(player.IsInScene("Menu"));
+    }
 }
 
 TEST_F(LinkLockTest, TheCountdownRunsInGameTimeThenUnlocksForGood) {

@@ -4,10 +4,12 @@
 
 #include "arena.h"
 #include "bot.h"
+#include "core/ads/ads_service.h"
 #include "core/saves/session_progress_service.h"
 #include "modes/hailburst/debug/fps.h"
 #include "modes/hailburst/input/keyboard_input_service.h"
 #include "modes/hailburst/views/level_map.h"
+#include "modes/hailburst/views/run_views.h"
 #include "platform/base/enum_names.h"
 #include "platform/content/node.h"
 #include "platform/inject/container.h"
@@ -140,6 +142,111 @@ TEST_F(Arena, OnlyAWholeAdRevivesAndTheLoseViewLeadsToTheHub) {
     EXPECT_EQ(player.GetWorld().Time().Scale(), 1);
 }
 
+// One press does one thing: what is open over the scene goes first, and the hub only after.
+TEST_F(Arena, EscapeLeavesOnlyOnceNothingIsOpenAndSpaceOnAnAdIsNoJump) {
+    Open({{"Dummy", {22, 0}}});
+    Core::AdsService& ads = player.Service<Core::AdsService>();
+    ads.SetInterstitialCooldown(0, true);
+    ads.TryShowInterstitial();
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.SeesText("Ad break"));
+    player.SetKey(Key::Space, true);
+    EXPECT_LT(PeakWithin(1), 0.05f);
+    player.SetKey(Key::Space, false);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+
+    Kill(0);
+    player.Wait(0.3f);
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_TRUE(player.SeesText("Pick a perk"));
+
+    TheHero().TryDamage(500);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("Knocked out"); }));
+    player.Tap("Lose/Panel/Continue");
+    player.Wait(1);
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    player.Wait(3);
+    EXPECT_TRUE(TheHero().IsDead() && player.SeesText("Knocked out"));
+    player.HoldKey(Key::Escape, 0.1f);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsInScene("Menu"); }));
+}
+
+// Also when the hero is knocked out and revived while the window is open.
+TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClosed) {
+    const IInputService* input = nullptr;
+    Vec2 stick, jump;
+    const auto asks = [&] {
+        return input->MoverAxis() != Vec2() || input->IsJumpButtonPressDown() || input->IsJumpButtonPress();
+    };
+    const auto answers = [&] {
+        const Vec2 from = HeroAt();
+        bool asked = false;
+        for (const Key key : {Key::A, Key::D, Key::Left, Key::Right, Key::S, Key::Down, Key::Space, Key::W, Key::Up}) {
+            player.PressKey(key);
+            player.Step(3);
+            asked |= asks();
+            player.ReleaseKey(key);
+            player.Step(3);
+        }
+        player.Press(Playtest::Target::Pixel{stick});
+        player.Move(Playtest::Target::Pixel{stick + Vec2(70, 0)}, 0.1f);
+        asked |= asks();
+        player.Release();
+        player.Press(Playtest::Target::Pixel{jump});
+        asked |= asks();
+        player.Release();
+        player.Wait(0.5f);
+        return asked || Distance(HeroAt(), from) > 0.05f;
+    };
+    const struct {
+        const char* window;
+        Foes foes;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"Pick a perk", {{"Dummy", {22, 0}}}, [&] { Kill(0); }, [&] { player.HoldKey(Key::Digit1, 0.1f); }},
+        {"Boss beaten!",
+         {},
+         [&] { player.Service<WinWindow>().GetObject().SetActive(true); },
+         [&] { player.HoldKey(Key::Enter, 0.1f); }},
+    };
+    for (const auto& [window, foes, open, close] : cases) {
+        SCOPED_TRACE(window);
+        Open(foes);
+        input = &player.Service<IInputService>();
+        stick = player.Locate("Safe/Stick");
+        jump = player.Locate("Safe/Jump");
+        ASSERT_TRUE(answers());
+
+        player.Press("Safe/Stick");
+        player.Move(Playtest::Target::Pixel{stick + Vec2(70, 0)}, 0.1f);
+        open();
+        player.Wait(0.3f);
+        const float x = HeroAt().x;
+        player.Wait(0.5f);
+        EXPECT_NEAR(HeroAt().x, x, 0.01f) << "a finger on the stick";
+        player.Release();
+        EXPECT_FALSE(player.Sees("Safe/Stick"));
+        EXPECT_FALSE(answers());
+
+        TheHero().TryDamage(500);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("Knocked out"); }));
+        EXPECT_FALSE(answers());
+        player.Tap("Lose/Panel/Continue");
+        ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
+        player.Wait(0.3f);
+        ASSERT_TRUE(player.SeesText(window));
+        EXPECT_FALSE(player.Sees("Safe/Stick"));
+        EXPECT_FALSE(answers());
+
+        close();
+        player.Wait(0.5f);
+        EXPECT_FALSE(player.SeesText(window));
+        EXPECT_TRUE(player.Sees("Safe/Stick") && player.Sees("Safe/Jump"));
+        EXPECT_TRUE(answers());
+    }
+}
+
 TEST_F(Arena, ThePortalOpensOnlyAfterTheChoiceAndTheFountainHealsOnce) {
     Open({{"Dummy", {22, 0}}}, {},
          "{name: Fountain, from: hailburst/levels/fountain, at: [5, 0]}, {name: Portal, active: true, at: [7, 0]}");
@@ -193,6 +300,15 @@ TEST_F(Arena, TheKeyboardServiceFollowsItsKeysWhileItIsActive) {
     player.Step();
     EXPECT_EQ(keyboard.MoverAxis(), Vec2(0, 0));
     EXPECT_TRUE(keyboard.IsJumpButtonPressUp() && !keyboard.IsJumpButtonPress());
+
+    // Two windows over it, closed in turn.
+    keyboard.Deactivate();
+    keyboard.Activate();
+    player.Step();
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(0, 0));
+    keyboard.Activate();
+    player.Step();
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
 }
 
 }  // namespace

@@ -186,6 +186,26 @@ children:
     EXPECT_EQ(backdrop.Take(), "");
 }
 
+// As when a key closes a panel that holds the game, and the game beneath reads its keys straight from the input.
+TEST_F(UiPointer, AKeyThatPressesButtonsIsNoPressForWhatLiesBeneath) {
+    Ears& left =
+        Show("{from: ui/button, components: {UiRect: {at: [-300, 0]}, KeyBinding: {keys: [Space]}}}").Add<Ears>();
+    Ears& right =
+        Show("{from: ui/button, components: {UiRect: {at: [300, 0]}, KeyBinding: {keys: [Space]}}}").Add<Ears>();
+    input.PressKey(Key::Space);
+    input.PressKey(Key::E);
+    RunFrames();
+    EXPECT_EQ(left.Take() + right.Take(), "down click down click ");
+    EXPECT_FALSE(input.KeyDown(Key::Space));
+    EXPECT_TRUE(input.KeyHeld(Key::Space));
+    EXPECT_TRUE(input.KeyDown(Key::E));
+
+    Show("components: {TouchArea: {}}");
+    SetKey(Key::Space, false);
+    SetKey(Key::Space, true);
+    EXPECT_TRUE(input.KeyDown(Key::Space));
+}
+
 TEST_F(UiPointer, AScrollViewTakesOverADragCoastsAndStaysWithinItsContent) {
     Show(R"(
 components: {UiRect: {size: 200}, ScrollView: {content: Content}}

@@ -8,7 +8,8 @@ namespace tumbleyard::Hailburst {
 
 enum class InputMode { Keyboard, Screen };
 
-// What the player asks of the hero. While it is deactivated it asks nothing.
+// What the player asks of the hero. A window that covers the controls deactivates it as it opens and activates it as
+// it closes; while any such window is open, it asks nothing.
 class IInputService : public Core::IInitializable, public Core::IActivable, public IService {
 public:
     virtual Vec2 MoverAxis() const = 0;

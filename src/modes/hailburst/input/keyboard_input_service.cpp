@@ -1,5 +1,7 @@
 #include "modes/hailburst/input/keyboard_input_service.h"
 
+#include <algorithm>
+
 #include "platform/input/key.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -13,6 +15,16 @@ void KeyboardInputService::Initialize() {
     jump.Started.Add(this, &KeyboardInputService::SetJumpButtonPressDown);
     jump.Cancelled.Add(this, &KeyboardInputService::SetJumpButtonPressUp);
     _playerInput->Enable();
+}
+
+void KeyboardInputService::Activate() {
+    _holds = std::max(_holds - 1, 0);
+    if (_holds == 0) _playerInput->Enable();
+}
+
+void KeyboardInputService::Deactivate() {
+    ++_holds;
+    _playerInput->Disable();
 }
 
 void KeyboardInputService::SetJumpButtonPressDown() {

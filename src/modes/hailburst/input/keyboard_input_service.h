@@ -20,8 +20,8 @@ public:
     explicit KeyboardInputService(World& world) : _world(world) {}
 
     void Initialize() override;
-    void Activate() override { _playerInput->Enable(); }
-    void Deactivate() override { _playerInput->Disable(); }
+    void Activate() override;
+    void Deactivate() override;
 
     Vec2 MoverAxis() const override { return _mover->Value(); }
     bool IsJumpButtonPressDown() const override { return _isPressDown; }
@@ -40,6 +40,7 @@ private:
     bool _isPressDown = false;
     bool _isPress = false;
     bool _isPressUp = false;
+    int _holds = 0;
 };
 
 }  // namespace tumbleyard::Hailburst

@@ -1,5 +1,7 @@
 #include "modes/hailburst/input/mobile_input_service.h"
 
+#include <algorithm>
+
 #include "modes/hailburst/composition/factories.h"
 #include "modes/hailburst/input/input_window.h"
 #include "platform/ui/joystick.h"
@@ -13,10 +15,12 @@ void MobileInputService::Initialize() {
 }
 
 void MobileInputService::Activate() {
-    _inputWindow->Activate();
+    _holds = std::max(_holds - 1, 0);
+    if (_holds == 0) _inputWindow->Activate();
 }
 
 void MobileInputService::Deactivate() {
+    ++_holds;
     _joystick->Release();
     _inputWindow->Deactivate();
 }

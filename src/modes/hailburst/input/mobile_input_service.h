@@ -33,6 +33,8 @@ private:
     Ref<InputWindow> _inputWindow;
     Ref<Joystick> _joystick;
     Ref<JumpButton> _jumpButton;
+    // The windows open over the controls. Windows open and close in any order.
+    int _holds = 0;
 };
 
 }  // namespace tumbleyard::Hailburst

@@ -1,5 +1,7 @@
 #include "modes/hailburst/views/run_views.h"
 
+#include "modes/hailburst/composition/all_services.h"
+#include "modes/hailburst/input/input_service.h"
 #include "modes/hailburst/views/level_map.h"
 #include "platform/content/fields.h"
 #include "platform/ui/button.h"
@@ -27,8 +29,20 @@ void WinWindow::Describe(Fields& fields) {
     fields.Required("backToMenuButton", _backToMenuButton);
 }
 
+void WinWindow::Construct(AllServices& allServices) {
+    _inputService = allServices.GetService<IInputService>();
+}
+
 void WinWindow::Initialize() {
     _backToMenuButton->OnClick.Add(this, [this] { OnNext.Raise(); });
+}
+
+void WinWindow::OnEnable() {
+    _inputService->Deactivate();
+}
+
+void WinWindow::OnDisable() {
+    _inputService->Activate();
 }
 
 void LoseView::Describe(Fields& fields) {

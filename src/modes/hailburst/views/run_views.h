@@ -11,6 +11,8 @@ class CanvasGroup;
 
 namespace tumbleyard::Hailburst {
 
+class AllServices;
+class IInputService;
 class LevelMap;
 
 // The level map, with a button that goes on to the next level.
@@ -29,16 +31,22 @@ private:
     Ref<Button> _next;
 };
 
-// Congratulates the player. Whatever its name says, `backToMenuButton` goes on to the next level.
+// Congratulates the player, and keeps the controls away meanwhile, however it came to be shown. Whatever its name
+// says, `backToMenuButton` goes on to the next level.
 class WinWindow : public ActivableComponent, public Core::IInitializable {
 public:
     void Describe(Fields& fields) override;
+    void Construct(AllServices& allServices);
     void Initialize() override;
 
     Event<> OnNext;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     Ref<Button> _backToMenuButton;
+    IInputService* _inputService = nullptr;
 };
 
 // Offers to continue after the hero's death.
