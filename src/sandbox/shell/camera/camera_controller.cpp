@@ -140,6 +140,8 @@ void CameraController::AutoZoom() {
     FrameFor(target, sizes.x, sizes.y);
 }
 
+// Without a pinch it runs in every frame, the wheel turned or not, so whatever else sized the view (a location's
+// set-up, an auto-zoom that has ended) is taken into the zoom and told to those who follow it within a frame.
 void CameraController::ZoomByInput(const Input& input) {
     if (AreFingersBusy()) return;
     float shrink = 0;
@@ -147,8 +149,6 @@ void CameraController::ZoomByInput(const Input& input) {
         shrink = PinchOf(input.Touches()[0], input.Touches()[1]) * _touchZoomSpeed;
     } else if (input.Wheel() != 0 && !_cameraConverter->IsPointerOverUIObject()) {
         shrink = input.WheelAxis() * _mouseZoomSpeed;
-    } else {
-        return;
     }
     SetZoom(_virtualCamera->Size() - shrink);
     OnChangeZoom.Raise();

@@ -60,7 +60,8 @@ public:
     void LeftOffset() { _horizontalDirection = 1; }
     void RightOffset() { _horizontalDirection = -1; }
 
-    // Raised for the player's own zooming only.
+    // Raised in every frame in which the player's zoom is read, also when the size stays: not while the camera is
+    // switched off or zooms by itself, nor while a finger drags something or holds a joystick.
     Event<> OnChangeZoom;
 
 private:
