@@ -28,11 +28,14 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IDragService& dragService, CameraConverter& cameraConverter,
                    ControlButtonsHandler& controlButtonsHandler, DataLoader& dataLoader, SignalBus& signalBus);
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
-    void EnableService() override { SetEnabled(true); }
-    void DisableService() override { SetEnabled(false); }
+    // Switched off, the camera stands still: on a screen narrower than 16:9 it then shows more above and below, so
+    // that what its zoom shows at the sides of a 16:9 screen stays in view.
+    void EnableService() override;
+    void DisableService() override;
     VirtualCamera& GetVirtualCamera() const { return *_virtualCamera; }
 
     // A zoom is half the height of the view, so a larger one shows more.
@@ -70,6 +73,7 @@ private:
     void PanByInput(const Input& input);
     bool AreFingersBusy() const;
     void FrameFor(float size, float smallest, float largest);
+    void ShowZoom();
     void Save();
 
     Ref<VirtualCamera> _virtualCamera;
