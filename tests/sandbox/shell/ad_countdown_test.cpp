@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/services/translations.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
