@@ -1,4 +1,5 @@
 #include "platform/inject/signal_bus.h"
+#include "platform/physics/colliders.h"
 #include "player/control_test.h"
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/simulation/contracts/signals.h"
@@ -51,6 +52,36 @@ TEST_F(PlayerControlTest, TheMarkGivesControlAfterItsFirstSecondAndTheExitButton
     EXPECT_EQ(Controls(), "");
     EXPECT_TRUE(player.Sees("Mark"));
     EXPECT_TRUE(player.Service<CameraController>().CanMove());
+}
+
+// The mark's tap area grows with the view, from the least to the most of the camera's bounds, whatever changed the
+// view's size: a location's set-up, or a drive whose auto-zoom leaves the view larger when the driver gets out.
+TEST_F(PlayerControlTest, TheMarksTapAreaFollowsTheViewWhateverChangedItsSize) {
+    auto& camera = player.Service<CameraController>();
+    Character& character = SpawnPuppet({}, "sandbox/units/rusty/rusty");
+    auto& mark = player.Get<PlayableCharacterMark>();
+    const auto& area = mark.GetObject().Get<CircleCollider>();
+    const auto expected = [&] {
+        return Lerp(0.45f, 0.8f, InverseLerp(camera.MinZoom(), camera.MaxZoom(), camera.CurrentZoom()));
+    };
+    for (const float zoom : {camera.MaxZoom(), camera.MinZoom()}) {
+        camera.SetZoom(zoom);
+        player.Step(2);
+        EXPECT_FLOAT_EQ(area.Radius(), expected()) << zoom;
+    }
+
+    SpawnVehicle("buggy", {XOf(character) + 2, 0});
+    player.Wait(1);
+    mark.Click();
+    player.Wait(0.4f);
+    Strike(Key::F);
+    ASSERT_TRUE(character.IsSeated());
+    player.HoldKey(Key::D, 2);
+    Strike(Key::F);
+    ASSERT_FALSE(character.IsSeated());
+    player.Step(2);
+    EXPECT_GT(camera.CurrentZoom(), camera.MinZoom() + 1);
+    EXPECT_FLOAT_EQ(area.Radius(), expected());
 }
 
 TEST_F(PlayerControlTest, TheStickSteersWhenTheKeysCancelOutAndButtonAndKeyBothJump) {

@@ -6,6 +6,9 @@
 #include "platform/content/content.h"
 #include "platform/inject/signal_bus.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawing.h"
+#include "platform/render/screen.h"
 #include "platform/services/files.h"
 #include "platform/services/preferences.h"
 #include "platform/services/translations.h"
@@ -269,6 +272,49 @@ TEST_F(FreePlay, ASavedZoomWinsInALocationWithinItsBoundsButNotInTheMenu) {
     const float menu = zoomWith(0, nullptr);
     EXPECT_FLOAT_EQ(zoomWith(1000, nullptr), menu);
     EXPECT_FLOAT_EQ(zoomWith(0.01f, nullptr), menu);
+}
+
+// A location whose camera stands still shows one view, whatever zoom was saved, on every shape of screen that the game
+// draws on (4:3 to 2.4:1), also when the window changes shape; a puzzle's view holds its walls, which shots bank off,
+// and every character in it.
+TEST_F(FreePlay, AStillCameraShowsTheWholeLocationWhateverTheSavedZoomAndTheScreensShape) {
+    constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {2400, 1080}, {2400, 1000}, {1024, 768}, {960, 720}};
+    // The puzzles' room has its inner walls at x = -11 and 11, its floor at 0 and its ceiling at 11.5.
+    constexpr Rect kPuzzleRoom{{-11.5f, 0}, {11.5f, 11.5f}};
+    std::vector<std::string> faults;
+    int still = 0;
+    for (const LevelList* list : player.Service<LocationLoader>().LevelLists()) {
+        for (const LevelConfig* config : list->Configs()) {
+            if (config->CameraController) continue;
+            ++still;
+            std::map<std::pair<int, int>, Rect> views;
+            for (const float saved : {0.f, 2.f, 30.f}) {
+                player.Service<DataLoader>().SaveZoom(saved);
+                player.Service<LocationLoader>().LoadLocation(config);
+                player.Step(2);
+                for (const auto& [width, height] : kSizes) {
+                    player.GetWorld().Get<Screen>().Resize(width, height);
+                    player.Step();
+                    const Rect view = player.GetWorld().Get<Drawing>().MainCamera()->VisibleArea();
+                    const std::string where =
+                        fmt::format("{} at {}x{} with a saved zoom of {}", config->AssetId(), width, height, saved);
+                    const Rect first = views.emplace(std::pair{width, height}, view).first->second;
+                    if (Distance(first.min, view.min) + Distance(first.max, view.max) > 0.01f)
+                        faults.push_back(where + ": another view");
+                    if (config->LocationType != LocationType::Puzzle) continue;
+                    if (!view.Contains(kPuzzleRoom.min) || !view.Contains(kPuzzleRoom.max))
+                        faults.push_back(where + ": the walls are out of view");
+                    for (const BaseCharacter* character : player.FindAll<BaseCharacter>())
+                        if (!std::ranges::all_of(character->Bones(), [&](const Ref<CharacterBone>& bone) {
+                                return view.Contains(bone->GetObject().Position());
+                            }))
+                            faults.push_back(where + ": " + character->GetObject().Name() + " is out of view");
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GE(still, 8);
 }
 
 // A tapped cell stays selected until it is tapped again, its page is left or its object is made: one tap on the sky

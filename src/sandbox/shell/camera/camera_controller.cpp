@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/joystick.h"
 #include "sandbox/shell/camera/camera_config.h"
 #include "sandbox/shell/camera/camera_converter.h"
@@ -16,6 +17,9 @@
 namespace tumbleyard::Sandbox {
 
 namespace {
+
+// The shape of screen for which the locations' still views are set.
+constexpr float kStillViewAspect = 16.f / 9;
 
 // Pixels by which two fingers have come closer in this frame.
 float PinchOf(const Touch& first, const Touch& second) {
@@ -51,6 +55,12 @@ void CameraController::Construct(IDragService& dragService, CameraConverter& cam
     _signalBus = &signalBus;
 }
 
+void CameraController::Awake() {
+    Use<Screen>().OnChanged.Add(this, [this] {
+        if (!IsEnabled() && _zoom > 0) ShowZoom();
+    });
+}
+
 void CameraController::Start() {
     _signalBus->Subscribe<SaveSignal>(this, &CameraController::Save);
     // The menu keeps this component off, so a location that starts in a vehicle may have come first.
@@ -69,6 +79,16 @@ void CameraController::LateUpdate() {
     _virtualCamera->GetFraming().screen.x = _horizontalOffset + 0.5f;
 }
 
+void CameraController::EnableService() {
+    SetEnabled(true);
+    ShowZoom();
+}
+
+void CameraController::DisableService() {
+    SetEnabled(false);
+    ShowZoom();
+}
+
 float CameraController::CurrentZoom() const {
     return _cameraConverter->MainCamera().Size();
 }
@@ -80,7 +100,7 @@ void CameraController::SetZoomBorder(Vec2 bounds) {
 
 void CameraController::SetZoom(float zoom) {
     _zoom = std::max(_zoomMinBound, std::min(zoom, _zoomMaxBound));
-    _virtualCamera->SetSize(_zoom);
+    ShowZoom();
     FrameFor(_zoom, _zoomMinBound, _zoomMaxBound);
 }
 
@@ -140,6 +160,8 @@ void CameraController::AutoZoom() {
     FrameFor(target, sizes.x, sizes.y);
 }
 
+// Without a pinch it runs in every frame, the wheel turned or not, so whatever else sized the view (a location's
+// set-up, an auto-zoom that has ended) is taken into the zoom and told to those who follow it within a frame.
 void CameraController::ZoomByInput(const Input& input) {
     if (AreFingersBusy()) return;
     float shrink = 0;
@@ -147,8 +169,6 @@ void CameraController::ZoomByInput(const Input& input) {
         shrink = PinchOf(input.Touches()[0], input.Touches()[1]) * _touchZoomSpeed;
     } else if (input.Wheel() != 0 && !_cameraConverter->IsPointerOverUIObject()) {
         shrink = input.WheelAxis() * _mouseZoomSpeed;
-    } else {
-        return;
     }
     SetZoom(_virtualCamera->Size() - shrink);
     OnChangeZoom.Raise();
@@ -181,6 +201,11 @@ bool CameraController::AreFingersBusy() const {
 void CameraController::FrameFor(float size, float smallest, float largest) {
     _virtualCamera->GetFraming().screen.y =
         Lerp(_screenYOffset.x, _screenYOffset.y, InverseLerp(smallest, largest, size));
+}
+
+void CameraController::ShowZoom() {
+    const float stillWidening = IsEnabled() ? 1 : std::max(1.f, kStillViewAspect / Use<Screen>().Aspect());
+    _virtualCamera->SetSize(_zoom * stillWidening);
 }
 
 void CameraController::Save() {

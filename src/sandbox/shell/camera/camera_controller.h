@@ -28,11 +28,14 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IDragService& dragService, CameraConverter& cameraConverter,
                    ControlButtonsHandler& controlButtonsHandler, DataLoader& dataLoader, SignalBus& signalBus);
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
-    void EnableService() override { SetEnabled(true); }
-    void DisableService() override { SetEnabled(false); }
+    // Switched off, the camera stands still: on a screen narrower than 16:9 it then shows more above and below, so
+    // that what its zoom shows at the sides of a 16:9 screen stays in view.
+    void EnableService() override;
+    void DisableService() override;
     VirtualCamera& GetVirtualCamera() const { return *_virtualCamera; }
 
     // A zoom is half the height of the view, so a larger one shows more.
@@ -60,7 +63,8 @@ public:
     void LeftOffset() { _horizontalDirection = 1; }
     void RightOffset() { _horizontalDirection = -1; }
 
-    // Raised for the player's own zooming only.
+    // Raised in every frame in which the player's zoom is read, also when the size stays: not while the camera is
+    // switched off or zooms by itself, nor while a finger drags something or holds a joystick.
     Event<> OnChangeZoom;
 
 private:
@@ -69,6 +73,7 @@ private:
     void PanByInput(const Input& input);
     bool AreFingersBusy() const;
     void FrameFor(float size, float smallest, float largest);
+    void ShowZoom();
     void Save();
 
     Ref<VirtualCamera> _virtualCamera;
