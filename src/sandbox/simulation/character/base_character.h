@@ -32,6 +32,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void Start() override { EnsureInit(); }
+    void OnDestroy() override { OnVanish.Raise(*this); }
 
     Event<BaseCharacter&>& OnDie() { return _onDie; }
     virtual void PickUpWeapon(PickableWeapon& pickableWeapon);
@@ -62,6 +63,9 @@ public:
     Object& CameraFollowPoint() const { return _cameraFollowPoint ? *_cameraFollowPoint : GetObject(); }
     float SeatDownDuration() const;
     bool UnderPlayerControll() const { return _underPlayerControll; }
+
+    // Its object is being destroyed: a body that has faded away, or one cleared or unloaded with its scene.
+    Event<BaseCharacter&> OnVanish;
 
 protected:
     virtual void Init();
