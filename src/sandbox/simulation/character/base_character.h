@@ -56,6 +56,7 @@ public:
     void SetBoneDefaultLimits();
 
     const std::vector<Ref<CharacterBone>>& Bones() const { return _bones; }
+    const std::vector<Ref<Collider>>& Colliders() const { return _colliders; }
     // The first bone of the type; none when there is no such bone.
     CharacterBone* FindBone(CharacterBoneType type) const;
     const EqupmentStateMachine& Machine() const { return _stateMachine; }
