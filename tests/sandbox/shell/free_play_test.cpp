@@ -35,6 +35,7 @@
 #include "sandbox/simulation/character/base_character.h"
 #include "sandbox/simulation/contracts/i_drag_and_drop.h"
 #include "sandbox/simulation/contracts/signals.h"
+#include "sandbox/simulation/health/health_component.h"
 #include "sandbox/simulation/vehicles/base_vehicle_logic.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
 #include "sandbox/simulation/weapons/weapon_handler.h"
@@ -173,6 +174,36 @@ TEST_F(FreePlay, ClearingOneKindOfWeaponCopesWithOnesAlreadyDestroyed) {
     player.Step(2);
     EXPECT_EQ(pool.CountOf(ObjectsType::Weapon), 0);
     EXPECT_EQ(player.Count("PickableWeapon"), 0);
+}
+
+// A unit counts toward the limit of fifteen while its body lies in the yard, and no longer once it has vanished.
+TEST_F(FreePlay, AUnitCountsTowardTheLimitUntilItsBodyVanishes) {
+    EnterBackyard();
+    player.Tap("Tabs/Unit");
+    player.Wait(0.5f);
+    auto& spawner = player.Service<SpawnObjects>();
+    std::vector<Ref<Object>> units;
+    for (int i = 0; i < spawner.MaxUnits(); ++i) {
+        units.emplace_back(spawner.CreatingGameObjectFromLibrary(ChooseType::Unit, IdOf("Rusty")));
+        units.back()->SetPosition({-14 + 2.f * static_cast<float>(i), 4});
+    }
+    player.Wait(1);
+    ASSERT_TRUE(player.SeesText("Units (15/15)"));
+
+    for (int i = 0; i < 14; ++i) units[i]->Get<HealthComponent>().DieImmediate();
+    player.Wait(2);
+    EXPECT_TRUE(units[0]);
+    EXPECT_TRUE(player.SeesText("Units (15/15)"));
+    EXPECT_EQ(spawner.CreatingGameObjectFromLibrary(ChooseType::Unit, IdOf("Rusty")), nullptr);
+
+    player.Wait(6);
+    EXPECT_FALSE(units[0]);
+    EXPECT_TRUE(player.SeesText("Units (1/15)"));
+    EXPECT_NE(spawner.CreatingGameObjectFromLibrary(ChooseType::Unit, IdOf("Pip")), nullptr);
+    units[14]->Destroy();
+    player.Step(2);
+    EXPECT_TRUE(player.SeesText("Units (1/15)"));
+    EXPECT_EQ(player.Service<Pool>().CountOf(ObjectsType::Character), 1);
 }
 
 TEST_F(FreePlay, LocationsThatShareIdsAndBalancesThatNeedNothingAreContentErrors) {

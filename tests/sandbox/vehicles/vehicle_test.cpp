@@ -6,6 +6,7 @@
 #include "player/control_test.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/guns/bullet.h"
+#include "sandbox/simulation/puppet/standing_system.h"
 #include "sandbox/simulation/vehicles/tank_logic.h"
 #include "sandbox/simulation/vehicles/vehicle_seat_place.h"
 
@@ -30,9 +31,10 @@ class EveryDrivable : public ControlTest, public testing::WithParamInterface<con
 protected:
     EveryDrivable() : ControlTest("sandbox/track") {}
 
+    // The driver comes to stand behind it, since nobody stands in a vehicle.
     void GetIn(Vec2 at) {
         vehicle = SpawnVehicle(GetParam(), at);
-        driver = SpawnControlled(at);
+        driver = SpawnControlled(at - Vec2{vehicle->Width() / 2 + 0.5f, 0});
         Strike(Key::F);
         ASSERT_TRUE(driver->IsSeated());
     }
@@ -167,6 +169,57 @@ TEST_F(VehicleTest, TheMountedGunHitsBothWaysAndNeverItsOwnDriver) {
         player.HoldKey(Key::Up, 0.5f);
         player.ReleaseKey(key);
     }
+    EXPECT_EQ(HealthOf(driver).Health(), HealthOf(driver).MaxHealth());
+}
+
+// Someone on foot stops against a parked car and gets in from beside it. Driven, the car leaves its two riders alone
+// and knocks down and hurts a bystander. The driver gets out without a jolt, walks out of the car and then into it.
+TEST_F(VehicleTest, ACarStopsThoseOnFootAndStrikesThemOnlyWhenDrivenButNeverItsRiders) {
+    constexpr float kRear = -2.4f;
+    constexpr float kFront = 2.45f;
+    const BaseVehicleLogic& car = SpawnVehicle("car");
+    const auto xOfCar = [&] { return car.GetObject().Position().x; };
+    Character& passenger = SpawnControlled({-7, 0}, "sandbox/units/basil/basil");
+    player.HoldKey(Key::D, 3);
+    EXPECT_LT(XOf(passenger), xOfCar() + kRear);
+    ASSERT_TRUE(player.Sees("RideButton"));
+    Strike(Key::G);
+    Strike(Key::X);
+    Character& driver = SpawnControlled({-7, 0});
+    player.HoldKey(Key::D, 3);
+    EXPECT_LT(XOf(driver), xOfCar() + kRear);
+    EXPECT_NEAR(xOfCar(), 0, 0.5f);
+    Strike(Key::F);
+    ASSERT_TRUE(driver.IsSeated() && passenger.IsSeated());
+
+    Character& bystander = SpawnPuppet({14, 0}, "sandbox/units/pip/pip");
+    const auto& standing = bystander.GetObject().Get<StandingSystem>();
+    bool knockedDown = false;
+    player.PressKey(Key::D);
+    EXPECT_TRUE(player.WaitUntil(
+        [&] {
+            knockedDown |= standing.GetState() != StandingState::Active;
+            return knockedDown && HealthOf(bystander).Health() < HealthOf(bystander).MaxHealth();
+        },
+        6));
+    player.ReleaseKey(Key::D);
+    player.Wait(3);
+    EXPECT_EQ(HealthOf(driver).Health(), HealthOf(driver).MaxHealth());
+    EXPECT_EQ(HealthOf(passenger).Health(), HealthOf(passenger).MaxHealth());
+
+    float fastest = 0;
+    player.HoldKey(Key::F, 0.05f);
+    for (int frame = 0; frame < Playtest::Player::kFramesPerSecond; ++frame) {
+        player.Step();
+        for (const CharacterBone* bone : driver.Bones())
+            fastest = std::max(fastest, Length(bone->RigidBody2D().Velocity()));
+    }
+    EXPECT_FALSE(driver.IsSeated());
+    EXPECT_LT(fastest, 4.5f);
+    player.HoldKey(Key::D, 2);
+    EXPECT_GT(XOf(driver), xOfCar() + kFront + 1);
+    player.HoldKey(Key::A, 2);
+    EXPECT_GT(XOf(driver), xOfCar() + kFront);
     EXPECT_EQ(HealthOf(driver).Health(), HealthOf(driver).MaxHealth());
 }
 

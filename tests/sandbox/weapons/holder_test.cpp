@@ -182,6 +182,36 @@ TEST_F(HolderTest, TheButtonIsOfferedOnlyToAControlledCharacterInTheZone) {
     EXPECT_TRUE(Hands().HaveWeapon());
 }
 
+// The key stands for one tap on one button: of the weapons offered side by side it picks up the nearest, whichever was
+// offered first, and leaves the other lying. A tap on the other's button still picks that one up.
+TEST_F(HolderTest, OnePressOfTheKeyPicksUpOnlyTheNearestWeaponOnOffer) {
+    for (const bool pistolNearer : {true, false}) {
+        SCOPED_TRACE(pistolNearer ? "pistol nearer" : "shotgun nearer");
+        holder->GetObject().DestroyNow();
+        holder = SpawnPuppet();
+        holder->SetUnderPlayerControll(true);
+        BoneOf(*holder, CharacterBoneType::BodyDown).FindChild("Trigger")->SetActive(true);
+        const Vec2 grip = BoneOf(*holder, CharacterBoneType::BodyDown).Position();
+        Object& pistol = SpawnWeapon("pistol", {grip.x + (pistolNearer ? 0.3f : 0.9f), 0.3f});
+        Object& shotgun = SpawnWeapon("shotgun", {grip.x + (pistolNearer ? 0.9f : 0.3f), 0.3f});
+        player.Wait(0.5f);
+        ASSERT_TRUE(player.Sees("Pistol/PickUp") && player.Sees("Shotgun/PickUp"));
+        Object& nearer = pistolNearer ? pistol : shotgun;
+        Object& farther = pistolNearer ? shotgun : pistol;
+
+        player.HoldKey(Key::E, 0.05f);
+        player.Wait(0.5f);
+        EXPECT_EQ(Hands().Weapon(), &nearer.Get<PickableWeapon>());
+        EXPECT_EQ(farther.Parent(), nullptr);
+        EXPECT_TRUE(player.Sees(farther.Name() + "/PickUp"));
+
+        player.Tap(farther.Name() + "/PickUp/Button");
+        EXPECT_EQ(Hands().Weapon(), &farther.Get<PickableWeapon>());
+        pistol.DestroyNow();
+        shotgun.DestroyNow();
+    }
+}
+
 }  // namespace
 
 }  // namespace tumbleyard::Sandbox

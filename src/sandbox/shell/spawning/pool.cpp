@@ -23,6 +23,7 @@ void Pool::Describe(Fields& fields) {
 void Pool::AddItemInPool(BaseCharacter& character) {
     if (CategoryOf(ObjectsType::Character).IsFull()) return;
     Add(character.GetObject(), ObjectsType::Character);
+    character.OnVanish.Add(this, &Pool::ForgetUnit);
     OnChangeUnits.Raise();
 }
 
@@ -79,6 +80,17 @@ void Pool::ClearAll() {
 void Pool::Add(Object& object, ObjectsType type, ChooseType kind) {
     if (_allObjects.emplace(object.Id(), type).second)
         CategoryOf(type).oldestFirst.push_back({object.Id(), object, kind});
+}
+
+void Pool::ForgetUnit(const BaseCharacter& unit) {
+    // A scene that is being unloaded takes its registry along.
+    if (GetObject().IsDoomed()) return;
+    const int identity = unit.GetObject().Id();
+    const int before = CountOf(ObjectsType::Character);
+    RemoveFromQueue(ObjectsType::Character, identity);
+    if (CountOf(ObjectsType::Character) == before) return;
+    _allObjects.erase(identity);
+    OnChangeUnits.Raise();
 }
 
 void Pool::AddEvicting(Object& object, ObjectsType type) {

@@ -15,7 +15,8 @@ class PickableWeapon;
 enum class ObjectsType { Blood, Particle, Environment, Character, Weapon, Vehicle };
 
 // The registry of what has been spawned. A category holds one more than its cap. Past that, a new unit or weapon stays
-// unregistered, and anything else pushes out and destroys the oldest of its kind.
+// unregistered, and anything else pushes out and destroys the oldest of its kind. A unit leaves as its object goes, so
+// a dead body counts only while it lies in the yard.
 //
 // Fields: maxWeapons, maxEnvironment, maxVehicle, maxCharacters, maxBloodObjects, maxParticles.
 class Pool : public Component {
@@ -28,7 +29,7 @@ public:
     void AddVehicleObjectInPool(Object& object) { AddEvicting(object, ObjectsType::Vehicle); }
     void AddItemInPool(BaseCharacter& character);
     void AddItemInPool(PickableWeapon& weapon);
-    // What has been destroyed by other means counts until it is cleared or pushed out.
+    // Apart from units, what has been destroyed by other means counts until it is cleared or pushed out.
     int CountOf(ObjectsType type) const;
 
     // Destroys the object, registered or not.
@@ -62,6 +63,7 @@ private:
 
     Category& CategoryOf(ObjectsType type) { return _categories[static_cast<size_t>(type)]; }
     void Add(Object& object, ObjectsType type, ChooseType kind = {});
+    void ForgetUnit(const BaseCharacter& unit);
     void AddEvicting(Object& object, ObjectsType type);
     void Discard(const Entry& entry);
     void Clear(ObjectsType type);

@@ -33,7 +33,7 @@ public:
     // The template needs a ParticleSystem, which is started.
     Object& CreateParticle(const Template<>& original, Vec2 point, Object* parent = nullptr);
 
-    // Dead units count until the units are cleared.
+    // A dead unit counts until its body has vanished.
     int UnitsCount() const;
     int MaxUnits() const { return _unitsLimit; }
     double LastCreateObjectTime() const { return _lastCreateObjectTime; }

@@ -32,6 +32,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void Start() override { EnsureInit(); }
+    void OnDestroy() override { OnVanish.Raise(*this); }
 
     Event<BaseCharacter&>& OnDie() { return _onDie; }
     virtual void PickUpWeapon(PickableWeapon& pickableWeapon);
@@ -55,6 +56,7 @@ public:
     void SetBoneDefaultLimits();
 
     const std::vector<Ref<CharacterBone>>& Bones() const { return _bones; }
+    const std::vector<Ref<Collider>>& Colliders() const { return _colliders; }
     // The first bone of the type; none when there is no such bone.
     CharacterBone* FindBone(CharacterBoneType type) const;
     const EqupmentStateMachine& Machine() const { return _stateMachine; }
@@ -62,6 +64,9 @@ public:
     Object& CameraFollowPoint() const { return _cameraFollowPoint ? *_cameraFollowPoint : GetObject(); }
     float SeatDownDuration() const;
     bool UnderPlayerControll() const { return _underPlayerControll; }
+
+    // Its object is being destroyed: a body that has faded away, or one cleared or unloaded with its scene.
+    Event<BaseCharacter&> OnVanish;
 
 protected:
     virtual void Init();

@@ -4,12 +4,14 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/content/fields.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "sandbox/shell/camera/camera_config.h"
 #include "sandbox/simulation/ai/ai_enemy_target.h"
 #include "sandbox/simulation/audio/sound_config.h"
 #include "sandbox/simulation/character/base_character.h"
 #include "sandbox/simulation/controls/input_preset.h"
+#include "sandbox/simulation/props/disable_collision.h"
 #include "sandbox/simulation/vehicles/vehicle_seat_place.h"
 #include "sandbox/simulation/weapons/static_weapon.h"
 
@@ -46,9 +48,25 @@ void BaseVehicleLogic::Init() {
     _moveState.emplace(_wheels, _speed, _acceleration);
     DraggableVehicle::Init();
     for (VehicleSeatPlace* seat : _seatPlaces) seat->OnRemoveCharacter.Add(this, &BaseVehicleLogic::OnRemoveCharacter);
+    for (Collider* collider : GetObject().FindAllInChildren<Collider>(Among::All))
+        if (!collider->IsTrigger()) _colliders.emplace_back(collider);
+}
+
+void BaseVehicleLogic::FixedUpdate() {
+    DraggableVehicle::FixedUpdate();
+    // One who has got out, fallen out or been pulled out meets the vehicle again once nothing of the two overlaps, so
+    // that nobody is stuck in it or thrown out of it.
+    std::erase_if(_riders, [this](const Ref<BaseCharacter>& rider) {
+        if (!rider) return true;
+        if (IsAboard(*rider) || Touches(*rider)) return false;
+        IgnoreCollisions(rider->Colliders(), _colliders, false);
+        return true;
+    });
 }
 
 void BaseVehicleLogic::SeatCharacter(BaseCharacter& character, VehicleSeatPlace& seat) {
+    IgnoreCollisions(character.Colliders(), _colliders, true);
+    if (std::find(_riders.begin(), _riders.end(), &character) == _riders.end()) _riders.emplace_back(character);
     if (seat.DriverSeat()) StartEngine(character.SeatDownDuration());
     character.OnGetInVehicle(*this, seat, _lookSide, _staticWeapon);
     _aiEnemyTarget->StartCast();
@@ -82,6 +100,21 @@ void BaseVehicleLogic::StopEngine() {
 void BaseVehicleLogic::OnRemoveCharacter(const VehicleSeatPlace& seat) {
     if (seat.DriverSeat()) StopEngine();
     _aiEnemyTarget->StopCast();
+}
+
+bool BaseVehicleLogic::IsAboard(const BaseCharacter& rider) const {
+    return std::any_of(_seatPlaces.begin(), _seatPlaces.end(),
+                       [&](const VehicleSeatPlace* seat) { return seat && seat->CurrentCharacter() == &rider; });
+}
+
+bool BaseVehicleLogic::Touches(const BaseCharacter& rider) const {
+    for (const Collider* part : rider.Colliders()) {
+        if (!part) continue;
+        const Rect bounds = part->Bounds();
+        for (const Collider* collider : _colliders)
+            if (collider && collider->Bounds().Overlaps(bounds)) return true;
+    }
+    return false;
 }
 
 void VehicleSeatStarter::Describe(Fields& fields) {

@@ -9,7 +9,8 @@
 
 namespace tumbleyard {
 class AudioSource;
-}
+class Collider;
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 
@@ -18,12 +19,14 @@ class BaseCharacter;
 class SoundConfig;
 class VehicleSeatPlace;
 
-// A vehicle with seats, whose engine runs while there is a driver.
+// A vehicle with seats, whose engine runs while there is a driver. Its riders pass through it, from the moment they are
+// seated until, having left their seat, they are clear of it; everyone else meets it.
 //
 // Fields: the private members down to aiEnemyTarget, and its base's.
 class BaseVehicleLogic : public DraggableVehicle, public IVehicle {
 public:
     void Describe(Fields& fields) override;
+    void FixedUpdate() override;
 
     void SeatCharacter(BaseCharacter& character, VehicleSeatPlace& seat);
     bool HaveFreePlace() const;
@@ -43,6 +46,8 @@ private:
     void StartEngine(float seatDownDuration);
     void StopEngine();
     void OnRemoveCharacter(const VehicleSeatPlace& seat);
+    bool IsAboard(const BaseCharacter& rider) const;
+    bool Touches(const BaseCharacter& rider) const;
 
     LookSide _lookSide = LookSide::Right;
     // The top speed of the wheels in degrees a second, and the share of the way there that they make in a second.
@@ -62,6 +67,9 @@ private:
     std::vector<Ref<VehicleSeatPlace>> _seatPlaces;
     Ref<AIEnemyTarget> _aiEnemyTarget;
 
+    // Those that pass through it, and what they pass through.
+    std::vector<Ref<BaseCharacter>> _riders;
+    std::vector<Ref<Collider>> _colliders;
     std::optional<MoveVehicleState> _moveState;
     Tween _carSound;
     Tween _carMoveState;

@@ -36,6 +36,7 @@ public:
     Object& SeatPoint() const { return *_seatPoint; }
     bool DriverSeat() const { return _driverSeat; }
     bool IsBusy() const { return _isBusy; }
+    BaseCharacter* CurrentCharacter() const { return _currentCharacter; }
 
     // The door stands open for `duration` real seconds; a character is bound to the seat as it closes.
     void PlaceCharacter(BaseCharacter& character, PuppetMaster2D& puppet, float duration);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/physics/contact.h"
 #include "sandbox/simulation/contracts/interaction.h"
 #include "sandbox/simulation/controls/interaction_button.h"
+
+namespace tumbleyard {
+class KeyBinding;
+}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 
@@ -20,14 +26,18 @@ public:
     void StopInteract();
     Collider* GetCollider() const { return _collider; }
     IInteractionTrigger* LastTrigger() const { return _lastTrigger; }
+    Collider* LastTriggerCollider() const { return _lastTriggerCollider; }
+    WeaponInteractionButton& Button() const { return *_weaponInteractionButton; }
 
 private:
     Ref<WeaponInteractionButton> _weaponInteractionButton;
     Ref<Collider> _collider;
     Ref<IInteractionTrigger> _lastTrigger;
+    Ref<Collider> _lastTriggerCollider;
 };
 
-// The button that pops up over a weapon and hands it to the character beside it.
+// The button that pops up over a weapon and hands it to the character beside it. Its keys press it only while it is the
+// button of the weapon nearest that character among those offered to it, so that one press is one tap on one button.
 //
 // Fields: showPoint, showOffset (in the world), pickableWeapon, weaponInteraction, and its base's.
 class WeaponInteractionButton : public InteractionButton {
@@ -38,7 +48,9 @@ public:
     void Hide() override;
 
 private:
+    void Init() override;
     void OnClick() override;
+    bool IsNearestOffer();
 
     Ref<Object> _showPoint;
     Vec2 _showOffset;
@@ -46,6 +58,9 @@ private:
     Ref<WeaponInteraction> _weaponInteraction;
     Vec2 _place;
     bool _able = false;
+    Ref<KeyBinding> _keys;
+    // Kept only for its room; emptied after each use.
+    std::vector<Collider*> _zones;
 };
 
 }  // namespace tumbleyard::Sandbox
