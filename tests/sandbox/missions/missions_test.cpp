@@ -24,6 +24,8 @@
 #include "sandbox/simulation/catalogue/catalogue_data.h"
 #include "sandbox/simulation/controls/base_button.h"
 #include "sandbox/simulation/controls/control_buttons_handler.h"
+#include "sandbox/simulation/health/health_component.h"
+#include "sandbox/simulation/player/player.h"
 #include "sandbox_test.h"
 
 namespace tumbleyard::Sandbox {
@@ -183,16 +185,23 @@ TEST_F(MissionsTest, TheEndOfAMissionPutsItsControlsAwayUntilPlayGoesOn) {
             Play(mission.location);
             player.Wait(1.5f);
             ASSERT_THAT(ControlsShown(), Contains(mission.control));
-            auto& bus = player.Service<SignalBus>();
-            won ? bus.Fire<WinSignal>() : bus.Fire<LoseSignal>();
+            // A mission is lost as in play, by the death of the player's character.
+            if (won)
+                player.Service<SignalBus>().Fire<WinSignal>();
+            else
+                player.Get<Player>().GetObject().FindInParents<HealthComponent>()->DieImmediate();
             player.Wait(1.5f);
+            ASSERT_TRUE(player.Sees(won ? "WinWindow" : "LoseWindow"));
             EXPECT_THAT(ControlsShown(), IsEmpty());
 
-            const Vec2 before = At(mission.body).Position();
-            for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Q, Key::E})
-                player.HoldKey(key, 0.4f);
-            EXPECT_LT(Distance(At(mission.body).Position(), before), 0.05f);
-            if (won) continue;
+            if (won) {
+                // Nothing the player does moves the winner on.
+                const Vec2 before = At(mission.body).Position();
+                for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Q, Key::E})
+                    player.HoldKey(key, 0.4f);
+                EXPECT_LT(Distance(At(mission.body).Position(), before), 0.05f);
+                continue;
+            }
 
             player.Get<LoseWindow>().OnRewardEnd(true);
             player.Wait(2);

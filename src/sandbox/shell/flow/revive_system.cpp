@@ -39,10 +39,13 @@ void ReviveSystem::Respawn() {
     const Placement placement{.position = point + Vec2(0, UP_POSITION), .rotation = 0.f};
 
     if (_player) _player->DestroyNow();
-    container.Instantiate(_prefab.Root(), placement).FindInChildren<ControllInterlayer>()->StartControll();
+    Object& player = container.Instantiate(_prefab.Root(), placement);
+    player.FindInChildren<ControllInterlayer>()->StartControll();
     if (_vehiclePrefab) {
         if (_lastVehicle) _lastVehicle->GetObject().DestroyNow();
         _lastVehicle = container.Instantiate(_vehiclePrefab, placement);
+        // Both come down on the same spot: the vehicle is not to land on its rider.
+        if (auto* character = player.FindInChildren<BaseCharacter>()) _lastVehicle->LetThrough(*character);
     }
     _signalBus->Fire<ReviveSignal>();
 }

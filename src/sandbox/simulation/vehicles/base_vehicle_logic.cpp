@@ -64,9 +64,13 @@ void BaseVehicleLogic::FixedUpdate() {
     });
 }
 
-void BaseVehicleLogic::SeatCharacter(BaseCharacter& character, VehicleSeatPlace& seat) {
+void BaseVehicleLogic::LetThrough(BaseCharacter& character) {
     IgnoreCollisions(character.Colliders(), _colliders, true);
     if (std::find(_riders.begin(), _riders.end(), &character) == _riders.end()) _riders.emplace_back(character);
+}
+
+void BaseVehicleLogic::SeatCharacter(BaseCharacter& character, VehicleSeatPlace& seat) {
+    LetThrough(character);
     if (seat.DriverSeat()) StartEngine(character.SeatDownDuration());
     character.OnGetInVehicle(*this, seat, _lookSide, _staticWeapon);
     _aiEnemyTarget->StartCast();

@@ -29,6 +29,8 @@ public:
     void FixedUpdate() override;
 
     void SeatCharacter(BaseCharacter& character, VehicleSeatPlace& seat);
+    // Lets the character pass through the vehicle until they are clear of each other, as a rider who has got out.
+    void LetThrough(BaseCharacter& character);
     bool HaveFreePlace() const;
 
     float Width() const override { return _width; }
