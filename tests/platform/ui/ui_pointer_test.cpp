@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -81,6 +82,76 @@ TEST_F(UiPointer, EveryPressEndsAndOnlyALetGoOnTheSpotClicks) {
         RunFrames();
         Release();
         EXPECT_EQ(ears.Take(), heard);
+    }
+}
+
+// A mouse click comes down and up between two frames, and in a slow window a page that is still sliding or settling
+// in moves a long way from one frame to the next.
+TEST_F(UiPointer, AClickBelongsToWhatWasPressedThoughItMovedAwayUnderTheFinger) {
+    Object& row = Show(R"(
+components: {UiRect: {size: [420, 100]}}
+children:
+  - {name: Left, components: {UiRect: {at: [-110, 0], size: [200, 100]}, Image: {}}}
+  - {name: Right, components: {UiRect: {at: [110, 0], size: [200, 100]}, Image: {}}})");
+    Ears& left = At("Left").Add<Ears>();
+    Ears& right = At("Right").Add<Ears>();
+    const auto slowFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) world.RunFrame(0.1);
+    };
+    const auto slide = [&] { TweenLocalMove(row, {}, 0.3f).From({150, 0}); };
+    const auto shrink = [&] { TweenScale(row, 1, 0.3f).From(1.5f); };
+    const struct {
+        std::string what;
+        std::function<void()> tween;
+        // Left's far edge as the tween begins.
+        Vec2 point;
+        std::function<void(Vec2)> click;
+        std::string left;
+    } cases[] = {
+        {"down and up in one frame", [] {}, kCentre - Vec2(110, 0),
+         [&](Vec2 point) {
+             input.PressFinger(0, point);
+             input.ReleaseFinger(0);
+             RunFrames(2);
+         },
+         "down up click "},
+        {"in one slow frame, sliding",
+         slide,
+         {770, 360},
+         [&](Vec2 point) {
+             input.PressFinger(0, point);
+             input.ReleaseFinger(0);
+             slowFrames(2);
+         },
+         "down up click "},
+        {"held over slow frames, shrinking",
+         shrink,
+         {340, 360},
+         [&](Vec2 point) {
+             Press(point);
+             slowFrames(2);
+             Release();
+         },
+         "down up click "},
+        {"dragged off, sliding",
+         slide,
+         {770, 360},
+         [&](Vec2 point) {
+             Press(point);
+             Move(point + Vec2(0, 200));
+             Release();
+         },
+         "down up "},
+    };
+    for (const auto& [what, tween, point, click, heard] : cases) {
+        tween();
+        click(point);
+        EXPECT_EQ(left.Take(), heard) << what;
+        EXPECT_EQ(right.Take(), "") << what;
+        KillTweens(&row);
+        row.SetLocalPosition({});
+        row.SetLocalScale({1, 1});
+        RunFrames();
     }
 }
 
