@@ -98,50 +98,42 @@ children:
     const auto slowFrames = [&](int count) {
         for (int i = 0; i < count; ++i) world.RunFrame(0.1);
     };
+    const auto still = [] {};
     const auto slide = [&] { TweenLocalMove(row, {}, 0.3f).From({150, 0}); };
     const auto shrink = [&] { TweenScale(row, 1, 0.3f).From(1.5f); };
+    // Down and up reach the input together, as a mouse click does.
+    const auto clickAtOnce = [&](Vec2 point) {
+        input.PressFinger(0, point);
+        input.ReleaseFinger(0);
+        RunFrames(2);
+    };
+    const auto clickAtOnceInSlowFrames = [&](Vec2 point) {
+        input.PressFinger(0, point);
+        input.ReleaseFinger(0);
+        slowFrames(2);
+    };
+    const auto holdOverSlowFrames = [&](Vec2 point) {
+        Press(point);
+        slowFrames(2);
+        Release();
+    };
+    const auto dragOff = [&](Vec2 point) {
+        Press(point);
+        Move(point + Vec2(0, 200));
+        Release();
+    };
     const struct {
         std::string what;
         std::function<void()> tween;
-        // Left's far edge as the tween begins.
+        // On Left as the tween begins, near the side that then moves away from the finger.
         Vec2 point;
         std::function<void(Vec2)> click;
-        std::string left;
+        std::string heard;
     } cases[] = {
-        {"down and up in one frame", [] {}, kCentre - Vec2(110, 0),
-         [&](Vec2 point) {
-             input.PressFinger(0, point);
-             input.ReleaseFinger(0);
-             RunFrames(2);
-         },
-         "down up click "},
-        {"in one slow frame, sliding",
-         slide,
-         {770, 360},
-         [&](Vec2 point) {
-             input.PressFinger(0, point);
-             input.ReleaseFinger(0);
-             slowFrames(2);
-         },
-         "down up click "},
-        {"held over slow frames, shrinking",
-         shrink,
-         {340, 360},
-         [&](Vec2 point) {
-             Press(point);
-             slowFrames(2);
-             Release();
-         },
-         "down up click "},
-        {"dragged off, sliding",
-         slide,
-         {770, 360},
-         [&](Vec2 point) {
-             Press(point);
-             Move(point + Vec2(0, 200));
-             Release();
-         },
-         "down up "},
+        {"clicked in one frame", still, kCentre - Vec2(180, 0), clickAtOnce, "down up click "},
+        {"clicked in one slow frame while sliding", slide, {770, 360}, clickAtOnceInSlowFrames, "down up click "},
+        {"held over slow frames while shrinking", shrink, {340, 360}, holdOverSlowFrames, "down up click "},
+        {"dragged off while sliding", slide, {770, 360}, dragOff, "down up "},
     };
     for (const auto& [what, tween, point, click, heard] : cases) {
         tween();
