@@ -31,7 +31,8 @@ class PressListener {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
-    // After the up of a finger that is still over the object; right after the down of a key.
+    // Right after the down of a key. After the up of a finger over the object, or over where it lay as the finger
+    // came down: one that slid or shrank away from under a finger held still is clicked all the same.
     virtual void OnPointerClick(const PointerEvent&) {}
     // While false, presses go on to the objects above.
     virtual bool Listens() const { return true; }

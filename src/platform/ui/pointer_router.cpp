@@ -1,5 +1,6 @@
 #include "platform/ui/pointer_router.h"
 
+#include "platform/render/outlines.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/key_binding.h"
@@ -31,7 +32,10 @@ void PointerRouter::Add(KeyBinding& binding) {
 void PointerRouter::RouteTouch(const Touch& touch) {
     Press& press = _fingers[touch.finger];
     const PointerEvent event{touch.finger, touch.position, touch.delta, {}, touch.cancelled};
-    if (touch.phase == TouchPhase::Began) return press.Begin(_ui.Raycast(touch.position), event);
+    if (touch.phase == TouchPhase::Began) {
+        Object* hit = _ui.Raycast(touch.position);
+        return press.Begin(hit, event, PlaceOf(hit));
+    }
     if (!press.IsHeld()) return;
     if (touch.delta != Vec2()) press.Move(event, kDragThreshold * Canvas::ScaleFor(_world.Get<Screen>().Size()));
     if (touch.phase == TouchPhase::Ended) press.End(event, _ui.Raycast(touch.position));
@@ -88,6 +92,15 @@ void PointerRouter::RouteBinding(BoundKeys& keys, const Input& input) {
         // A stick takes up keys that were down before it came into reach; a button does not.
         press.Begin(&binding->GetObject(), event);
     }
+}
+
+std::optional<Rect> PointerRouter::PlaceOf(Object* hit) const {
+    const Object* control = ListenerSet<PressListener>::TargetOf(hit);
+    if (!control) return std::nullopt;
+    const std::optional<Rect> touched = _ui.ScreenRect(*hit);
+    const std::optional<Rect> whole = _ui.ScreenRect(*control);
+    if (!touched || !whole) return touched ? touched : whole;
+    return Including(Including(*whole, touched->min), touched->max);
 }
 
 std::optional<Vec2> PointerRouter::ReachablePoint(const Object& object) {

@@ -32,6 +32,8 @@ private:
     void RouteKeys(Input& input);
     void RouteBinding(BoundKeys& keys, const Input& input);
     std::optional<Vec2> ReachablePoint(const Object& object);
+    // Where the control that a touch lands on lies, the touched part included.
+    std::optional<Rect> PlaceOf(Object* hit) const;
 
     World& _world;
     Ui& _ui;

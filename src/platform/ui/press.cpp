@@ -4,9 +4,10 @@
 
 namespace tumbleyard {
 
-void Press::Begin(Object* hit, const PointerEvent& event) {
+void Press::Begin(Object* hit, const PointerEvent& event, std::optional<Rect> place) {
     _event = event;
     _start = event.position;
+    _place = place;
     _dragging = false;
     _pressed.Gather(hit);
     _dragged.Gather(hit);
@@ -37,7 +38,8 @@ void Press::Click() {
 }
 
 void Press::End(const PointerEvent& event, Object* hit) {
-    const bool over = Target() && ListenerSet<PressListener>::TargetOf(hit) == Target();
+    const bool over = Target() && (ListenerSet<PressListener>::TargetOf(hit) == Target() ||
+                                   (_place && _place->Contains(event.position)));
     _event = event;
     _held = false;
     _pressed.Tell(&PressListener::OnPointerUp, event);

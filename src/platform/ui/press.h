@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/listener_set.h"
 #include "platform/ui/pointer_listeners.h"
 
@@ -15,11 +17,13 @@ public:
     const PointerEvent& LastEvent() const { return _event; }
     Object* Target() const { return _pressed.Target(); }
 
-    void Begin(Object* hit, const PointerEvent& event);
+    // `place` is where the pressed object lay on the screen. A finger let go there still clicks it, though the object
+    // has moved or shrunk away from under it since.
+    void Begin(Object* hit, const PointerEvent& event, std::optional<Rect> place = std::nullopt);
     // A drag that is not on the pressed object begins `threshold` pixels from where the finger came down.
     void Move(const PointerEvent& event, float threshold);
     void Click();
-    // Clicks when `hit` still leads to the pressed object.
+    // Clicks when `hit` leads to the pressed object, or the finger is let go where that lay when pressed.
     void End(const PointerEvent& event, Object* hit);
     void Cancel();
     void CancelIfHidden(Ui& ui);
@@ -31,6 +35,7 @@ private:
     ListenerSet<DragListener> _dragged;
     PointerEvent _event;
     Vec2 _start;
+    std::optional<Rect> _place;
     bool _held = false;
     bool _dragging = false;
 };

@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -81,6 +82,68 @@ TEST_F(UiPointer, EveryPressEndsAndOnlyALetGoOnTheSpotClicks) {
         RunFrames();
         Release();
         EXPECT_EQ(ears.Take(), heard);
+    }
+}
+
+// A mouse click comes down and up between two frames, and in a slow window a page that is still sliding or settling
+// in moves a long way from one frame to the next.
+TEST_F(UiPointer, AClickBelongsToWhatWasPressedThoughItMovedAwayUnderTheFinger) {
+    Object& row = Show(R"(
+components: {UiRect: {size: [420, 100]}}
+children:
+  - {name: Left, components: {UiRect: {at: [-110, 0], size: [200, 100]}, Image: {}}}
+  - {name: Right, components: {UiRect: {at: [110, 0], size: [200, 100]}, Image: {}}})");
+    Ears& left = At("Left").Add<Ears>();
+    Ears& right = At("Right").Add<Ears>();
+    const auto slowFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) world.RunFrame(0.1);
+    };
+    const auto still = [] {};
+    const auto slide = [&] { TweenLocalMove(row, {}, 0.3f).From({150, 0}); };
+    const auto shrink = [&] { TweenScale(row, 1, 0.3f).From(1.5f); };
+    // Down and up reach the input together, as a mouse click does.
+    const auto clickAtOnce = [&](Vec2 point) {
+        input.PressFinger(0, point);
+        input.ReleaseFinger(0);
+        RunFrames(2);
+    };
+    const auto clickAtOnceInSlowFrames = [&](Vec2 point) {
+        input.PressFinger(0, point);
+        input.ReleaseFinger(0);
+        slowFrames(2);
+    };
+    const auto holdOverSlowFrames = [&](Vec2 point) {
+        Press(point);
+        slowFrames(2);
+        Release();
+    };
+    const auto dragOff = [&](Vec2 point) {
+        Press(point);
+        Move(point + Vec2(0, 200));
+        Release();
+    };
+    const struct {
+        std::string what;
+        std::function<void()> tween;
+        // On Left as the tween begins, near the side that then moves away from the finger.
+        Vec2 point;
+        std::function<void(Vec2)> click;
+        std::string heard;
+    } cases[] = {
+        {"clicked in one frame", still, kCentre - Vec2(180, 0), clickAtOnce, "down up click "},
+        {"clicked in one slow frame while sliding", slide, {770, 360}, clickAtOnceInSlowFrames, "down up click "},
+        {"held over slow frames while shrinking", shrink, {340, 360}, holdOverSlowFrames, "down up click "},
+        {"dragged off while sliding", slide, {770, 360}, dragOff, "down up "},
+    };
+    for (const auto& [what, tween, point, click, heard] : cases) {
+        tween();
+        click(point);
+        EXPECT_EQ(left.Take(), heard) << what;
+        EXPECT_EQ(right.Take(), "") << what;
+        KillTweens(&row);
+        row.SetLocalPosition({});
+        row.SetLocalScale({1, 1});
+        RunFrames();
     }
 }
 
