@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/composition/lifecycle.h"
 #include "modes/hailburst/composition/all_services.h"
 #include "platform/base/math.h"
@@ -16,6 +18,20 @@ public:
     virtual bool IsJumpButtonPressDown() const = 0;
     virtual bool IsJumpButtonPress() const = 0;
     virtual bool IsJumpButtonPressUp() const = 0;
+};
+
+// The windows open over the controls. They open and close in any order, and the controls come back with the last.
+class WindowHolds {
+public:
+    void Open() { ++_open; }
+    // Whether none is left open.
+    bool Close() {
+        _open = std::max(_open - 1, 0);
+        return _open == 0;
+    }
+
+private:
+    int _open = 0;
 };
 
 }  // namespace tumbleyard::Hailburst

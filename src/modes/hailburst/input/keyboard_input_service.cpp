@@ -1,7 +1,5 @@
 #include "modes/hailburst/input/keyboard_input_service.h"
 
-#include <algorithm>
-
 #include "platform/input/key.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -18,12 +16,11 @@ void KeyboardInputService::Initialize() {
 }
 
 void KeyboardInputService::Activate() {
-    _holds = std::max(_holds - 1, 0);
-    if (_holds == 0) _playerInput->Enable();
+    if (_holds.Close()) _playerInput->Enable();
 }
 
 void KeyboardInputService::Deactivate() {
-    ++_holds;
+    _holds.Open();
     _playerInput->Disable();
 }
 

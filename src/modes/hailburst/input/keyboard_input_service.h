@@ -40,7 +40,7 @@ private:
     bool _isPressDown = false;
     bool _isPress = false;
     bool _isPressUp = false;
-    int _holds = 0;
+    WindowHolds _holds;
 };
 
 }  // namespace tumbleyard::Hailburst

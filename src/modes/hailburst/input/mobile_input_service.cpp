@@ -1,7 +1,5 @@
 #include "modes/hailburst/input/mobile_input_service.h"
 
-#include <algorithm>
-
 #include "modes/hailburst/composition/factories.h"
 #include "modes/hailburst/input/input_window.h"
 #include "platform/ui/joystick.h"
@@ -15,12 +13,11 @@ void MobileInputService::Initialize() {
 }
 
 void MobileInputService::Activate() {
-    _holds = std::max(_holds - 1, 0);
-    if (_holds == 0) _inputWindow->Activate();
+    if (_holds.Close()) _inputWindow->Activate();
 }
 
 void MobileInputService::Deactivate() {
-    ++_holds;
+    _holds.Open();
     _joystick->Release();
     _inputWindow->Deactivate();
 }

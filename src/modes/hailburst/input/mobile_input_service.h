@@ -33,8 +33,7 @@ private:
     Ref<InputWindow> _inputWindow;
     Ref<Joystick> _joystick;
     Ref<JumpButton> _jumpButton;
-    // The windows open over the controls. Windows open and close in any order.
-    int _holds = 0;
+    WindowHolds _holds;
 };
 
 }  // namespace tumbleyard::Hailburst
