@@ -4,6 +4,8 @@
 
 #include "platform/content/fields.h"
 #include "platform/input/input.h"
+#include "platform/scene/object.h"
+#include "platform/ui/pointer_listeners.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/ui.h"
 
@@ -18,6 +20,8 @@ bool AnyHeld(const std::vector<Key>& keys, const Input& input) {
 }  // namespace
 
 void KeyBinding::Describe(Fields& fields) {
+    fields.Optional("group", _group);
+    fields.Optional("rank", _rank);
     fields.Optional("keys", _keys);
     fields.Optional("up", _up);
     fields.Optional("down", _down);
@@ -27,6 +31,22 @@ void KeyBinding::Describe(Fields& fields) {
 
 void KeyBinding::OnEnable() {
     Use<Ui>().Pointers().Add(*this);
+}
+
+float KeyBinding::Rank() const {
+    for (const Object* object = &GetObject(); object; object = object->Parent())
+        for (const auto& component : object->Components()) {
+            const auto* ranker =
+                component->IsActiveAndEnabled() ? dynamic_cast<const KeyRankListener*>(component.get()) : nullptr;
+            if (ranker && ranker->Listens()) return ranker->KeyRank();
+        }
+    return _rank;
+}
+
+bool KeyBinding::SharesHeldKey(const KeyBinding& other, const Input& input) const {
+    return std::any_of(_keys.begin(), _keys.end(), [&](Key key) {
+        return input.KeyHeld(key) && std::find(other._keys.begin(), other._keys.end(), key) != other._keys.end();
+    });
 }
 
 bool KeyBinding::IsHeld(const Input& input) const {

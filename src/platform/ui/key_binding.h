@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/input/key.h"
@@ -11,12 +12,24 @@ class Input;
 
 // Keys that press the pointer listeners on its object, while the object is shown and its centre is not covered.
 //
+// The bindings of one group are one choice. Of those that a struck key reaches, it presses only the one that ranks
+// first: by the KeyRankListener on or above the binding's object where there is one, by `rank` otherwise, and the
+// older object where two rank alike. Nor do they cover one another from the keys, so what is drawn over a control
+// decides nothing, as long as it is of the same group.
+//
 //     KeyBinding: {keys: [Space]}                                              # a button
 //     KeyBinding: {up: [W], down: [S], left: [A, Left], right: [D, Right]}     # a joystick
+//     KeyBinding: {keys: [Escape], group: back, rank: 1}                       # goes back before a rank of 0 does
 class KeyBinding : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
+
+    const std::string& Group() const { return _group; }
+    // Higher goes first within the group.
+    float Rank() const;
+    // Whether a key is held that the two share.
+    bool SharesHeldKey(const KeyBinding& other, const Input& input) const;
 
     bool IsHeld(const Input& input) const;
     // Whether one of `keys` went down in this frame.
@@ -26,6 +39,8 @@ public:
     Vec2 Direction(const Input& input) const;
 
 private:
+    std::string _group;
+    float _rank = 0;
     std::vector<Key> _keys;
     std::vector<Key> _up;
     std::vector<Key> _down;

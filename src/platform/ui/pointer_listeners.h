@@ -69,6 +69,18 @@ protected:
     ~HoverListener() = default;
 };
 
+// Ranks its control against the others of its key binding's group, at the moment a key reaches more than one of them
+// (see KeyBinding). Asked of the nearest object, from the binding's upwards, that has one.
+class KeyRankListener {
+public:
+    // The highest goes first.
+    virtual float KeyRank() const = 0;
+    virtual bool Listens() const { return true; }
+
+protected:
+    ~KeyRankListener() = default;
+};
+
 // Hears of the wheel being turned over the object.
 class WheelListener {
 public:

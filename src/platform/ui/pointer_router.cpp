@@ -1,5 +1,7 @@
 #include "platform/ui/pointer_router.h"
 
+#include <algorithm>
+
 #include "platform/render/outlines.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -60,8 +62,9 @@ void PointerRouter::RouteKeys(Input& input) {
     for (const auto& keys : _boundKeys) {
         const KeyBinding* binding = keys->binding;
         const bool held = binding && binding->IsActiveAndEnabled() && binding->IsHeld(input);
-        keys->point = held ? ReachablePoint(binding->GetObject()) : std::nullopt;
+        keys->point = held ? ReachablePoint(*binding) : std::nullopt;
     }
+    LeaveEachGroupToItsFirst(input);
     for (size_t i = 0; i < _boundKeys.size(); ++i) RouteBinding(*_boundKeys[i], input);
     // Only now, so that one key still presses each of its buttons that it reaches.
     for (const Key key : _struckKeys) input.TakeKey(key);
@@ -103,11 +106,48 @@ std::optional<Rect> PointerRouter::PlaceOf(Object* hit) const {
     return Including(Including(*whole, touched->min), touched->max);
 }
 
-std::optional<Vec2> PointerRouter::ReachablePoint(const Object& object) {
+std::optional<Vec2> PointerRouter::ReachablePoint(const KeyBinding& binding) {
+    const Object& object = binding.GetObject();
     const std::optional<Rect> rect = _ui.ScreenRect(object);
     if (!rect || !Rect{{}, _world.Get<Screen>().Size()}.Contains(rect->Centre())) return std::nullopt;
-    const Object* hit = _ui.Raycast(rect->Centre());
+    SeeThrough pastGroup;
+    if (!binding.Group().empty())
+        pastGroup = [&](const Object& other) { return !other.IsWithin(object) && IsInGroup(other, binding.Group()); };
+    const Object* hit = _ui.Raycast(rect->Centre(), pastGroup);
     return hit && hit->IsWithin(object) ? std::optional(rect->Centre()) : std::nullopt;
+}
+
+bool PointerRouter::IsInGroup(const Object& object, const std::string& group) const {
+    return std::any_of(_boundKeys.begin(), _boundKeys.end(), [&](const auto& keys) {
+        const KeyBinding* binding = keys->binding;
+        return binding && binding->IsActiveAndEnabled() && binding->Group() == group &&
+               object.IsWithin(binding->GetObject());
+    });
+}
+
+void PointerRouter::LeaveEachGroupToItsFirst(const Input& input) {
+    struct Contender {
+        BoundKeys* keys;
+        float rank;
+    };
+    std::vector<Contender> contenders;
+    for (const auto& keys : _boundKeys)
+        if (keys->point && !keys->binding->Group().empty()) contenders.push_back({keys.get(), keys->binding->Rank()});
+    const auto precedes = [](const Contender& a, const Contender& b) {
+        return a.rank > b.rank ||
+               (a.rank == b.rank && a.keys->binding->GetObject().Id() < b.keys->binding->GetObject().Id());
+    };
+    std::vector<BoundKeys*> outranked;
+    for (const Contender& contender : contenders) {
+        const KeyBinding& binding = *contender.keys->binding;
+        const bool beaten = std::any_of(contenders.begin(), contenders.end(), [&](const Contender& rival) {
+            const KeyBinding& other = *rival.keys->binding;
+            return &other != &binding && other.Group() == binding.Group() && other.SharesHeldKey(binding, input) &&
+                   precedes(rival, contender);
+        });
+        if (beaten) outranked.push_back(contender.keys);
+    }
+    for (BoundKeys* keys : outranked) keys->point.reset();
 }
 
 }  // namespace tumbleyard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -31,7 +32,12 @@ private:
     void RouteHover(const Input& input);
     void RouteKeys(Input& input);
     void RouteBinding(BoundKeys& keys, const Input& input);
-    std::optional<Vec2> ReachablePoint(const Object& object);
+    // The centre of the binding's object, when that is on the screen and no other control covers it.
+    std::optional<Vec2> ReachablePoint(const KeyBinding& binding);
+    // Whether the object is, or lies within, a control whose keys are of that group.
+    bool IsInGroup(const Object& object, const std::string& group) const;
+    // Of the bindings of one group that share a held key, only the first in rank keeps its point.
+    void LeaveEachGroupToItsFirst(const Input& input);
     // Where the control that a touch lands on lies, the touched part included.
     std::optional<Rect> PlaceOf(Object* hit) const;
 

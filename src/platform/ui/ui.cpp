@@ -29,16 +29,16 @@ Ui::Ui(World& world) : _world(world), _pointers(std::make_unique<PointerRouter>(
 
 Ui::~Ui() = default;
 
-Object* Ui::Raycast(Vec2 point) {
+Object* Ui::Raycast(Vec2 point, const SeeThrough& seeThrough) {
     RefreshCanvases();
     for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend(); ++canvas) {
         const UiTree* tree = (*canvas)->Tree();
-        if (Object* hit = tree ? tree->HitTest(point, *canvas) : nullptr) return hit;
+        if (Object* hit = tree ? tree->HitTest(point, *canvas, seeThrough) : nullptr) return hit;
     }
-    return RaycastWorld(point);
+    return RaycastWorld(point, seeThrough);
 }
 
-Object* Ui::RaycastWorld(Vec2 point) {
+Object* Ui::RaycastWorld(Vec2 point, const SeeThrough& seeThrough) {
     const Camera* camera = _world.Get<Drawing>().MainCamera();
     if (!camera) return nullptr;
     const WorldCanvas* front = nullptr;
@@ -46,7 +46,7 @@ Object* Ui::RaycastWorld(Vec2 point) {
     for (WorldCanvas* canvas : _worldCanvases) {
         if (!canvas->_blocksRaycasts || (front && DepthOf(canvas) < DepthOf(front))) continue;
         canvas->_tree.Refresh(canvas->GetObject());
-        if (Object* hit = canvas->_tree.HitTest(camera->ScreenToWorldPoint(point), nullptr)) {
+        if (Object* hit = canvas->_tree.HitTest(camera->ScreenToWorldPoint(point), nullptr, seeThrough)) {
             front = canvas;
             frontHit = hit;
         }

@@ -24,8 +24,9 @@ public:
     ~Ui() override;
     static void RegisterTypes(TypeRegistry& types);
 
-    // The frontmost object that takes a touch there; none when it would reach the world.
-    Object* Raycast(Vec2 point);
+    // The frontmost object that takes a touch there; none when it would reach the world. `seeThrough` names objects
+    // to look past, as if they were not there.
+    Object* Raycast(Vec2 point, const SeeThrough& seeThrough = {});
     bool IsOverUi(Vec2 point) { return Raycast(point) != nullptr; }
     // The same for `Input::PointerPosition()`.
     bool IsPointerOverUi();
@@ -58,7 +59,7 @@ private:
 
     void RefreshCanvases();
     void Draw(DrawList& list);
-    Object* RaycastWorld(Vec2 point);
+    Object* RaycastWorld(Vec2 point, const SeeThrough& seeThrough);
     Located Locate(const Object& object) const;
     Affine WorldView() const;
 

@@ -105,10 +105,11 @@ void UiTree::Draw(DrawList& list, const Canvas* layer) const {
     list.SetClip(std::nullopt);
 }
 
-Object* UiTree::HitTest(Vec2 point, const Canvas* layer) const {
+Object* UiTree::HitTest(Vec2 point, const Canvas* layer, const SeeThrough& seeThrough) const {
     for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
         if (entry->layer != layer || !IsTouchable(*entry) || entry->placement.Determinant() == 0) continue;
         if (entry->cut && !entry->cut->Contains(point)) continue;
+        if (seeThrough && seeThrough(*entry->object)) continue;
         if (entry->shownArea.Contains(entry->placement.Inverse().Point(point))) return entry->object;
     }
     return nullptr;

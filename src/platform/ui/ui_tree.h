@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@ class Graphic;
 class Object;
 class UiClip;
 class UiRect;
+
+// Says of an object whether a hit test should look past it.
+using SeeThrough = std::function<bool(const Object&)>;
 
 // The active objects below an outermost canvas as a flat list in painting order, each with what it inherits.
 //
@@ -55,8 +59,8 @@ public:
     void Refresh(Object& root);
 
     void Draw(DrawList& list, const Canvas* layer) const;
-    // The frontmost object that takes touches at a point of the world.
-    Object* HitTest(Vec2 point, const Canvas* layer) const;
+    // The frontmost object that takes touches at a point of the world, past those that `seeThrough` names.
+    Object* HitTest(Vec2 point, const Canvas* layer, const SeeThrough& seeThrough = {}) const;
     bool HasTouchableWithin(const Object& object, const Canvas* layer) const;
     // In the world, around all that is painted.
     Rect Bounds() const;

@@ -25,6 +25,13 @@ public:
     std::string heard;
 };
 
+// Ranks its key binding within the binding's group.
+class Ranker : public Component, public KeyRankListener {
+public:
+    float KeyRank() const override { return rank; }
+    float rank = 0;
+};
+
 class UiPointer : public WorldTest {
 protected:
     Object& Show(const std::string& yaml) {
@@ -267,6 +274,38 @@ TEST_F(UiPointer, AKeyThatPressesButtonsIsNoPressForWhatLiesBeneath) {
     SetKey(Key::Space, false);
     SetKey(Key::Space, true);
     EXPECT_TRUE(input.KeyDown(Key::Space));
+}
+
+// As when weapons lie close together and each offers its pick-up button: one strike of the key is one tap on the
+// button that ranks first, though another of the group is drawn over it. A finger still presses the one on top, and
+// what is not of the group still covers them all.
+TEST_F(UiPointer, AKeyPressesOnlyTheFirstInRankOfItsGroupWhicheverLiesOnTop) {
+    Ears& under =
+        Show("{from: ui/button, components: {UiRect: {at: [0, 0]}, KeyBinding: {keys: [E], group: pick, rank: 2}}}")
+            .Add<Ears>();
+    Object& overObject =
+        Show("{from: ui/button, components: {UiRect: {at: [40, 0]}, KeyBinding: {keys: [E], group: pick, rank: 1}}}");
+    Ears& over = overObject.Add<Ears>();
+    Ears& apart = Show("{from: ui/button, components: {UiRect: {at: [0, 200]}, KeyBinding: {keys: [E]}}}").Add<Ears>();
+    Ears& otherKey =
+        Show("{from: ui/button, components: {UiRect: {at: [0, -200]}, KeyBinding: {keys: [F], group: pick}}}")
+            .Add<Ears>();
+    const auto strike = [&](Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+        return under.Take() + "| " + over.Take() + "| " + apart.Take() + "| " + otherKey.Take();
+    };
+    EXPECT_EQ(strike(Key::E), "down click up | | down click up | ");
+    EXPECT_EQ(strike(Key::F), "| | | down click up ");
+
+    overObject.Add<Ranker>().rank = 5;
+    EXPECT_EQ(strike(Key::E), "| down click up | down click up | ");
+
+    Tap(kCentre);
+    EXPECT_EQ(under.Take() + "| " + over.Take(), "| down up click ");
+
+    Show("components: {TouchArea: {}}");
+    EXPECT_EQ(strike(Key::E), "| | | ");
 }
 
 TEST_F(UiPointer, AScrollViewTakesOverADragCoastsAndStaysWithinItsContent) {

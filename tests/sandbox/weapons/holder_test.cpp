@@ -1,4 +1,5 @@
 #include "platform/physics/joints.h"
+#include "platform/ui/ui.h"
 #include "sandbox/simulation/contracts/game_layers.h"
 #include "sandbox/simulation/puppet/puppet_rotator.h"
 #include "sandbox/simulation/weapons/rotators.h"
@@ -183,32 +184,65 @@ TEST_F(HolderTest, TheButtonIsOfferedOnlyToAControlledCharacterInTheZone) {
 }
 
 // The key stands for one tap on one button: of the weapons offered side by side it picks up the nearest, whichever was
-// offered first, and leaves the other lying. A tap on the other's button still picks that one up.
+// offered first and whichever button is drawn over the other, and leaves the rest lying. A tap on another's button
+// still picks that one up.
 TEST_F(HolderTest, OnePressOfTheKeyPicksUpOnlyTheNearestWeaponOnOffer) {
-    for (const bool pistolNearer : {true, false}) {
-        SCOPED_TRACE(pistolNearer ? "pistol nearer" : "shotgun nearer");
+    struct Gun {
+        std::string name;
+        // Ahead of the character's grip.
+        float ahead;
+    };
+    const struct {
+        std::string name;
+        std::vector<Gun> guns;
+        bool nearestCovered;
+    } cases[] = {
+        {"pistol nearer", {{"pistol", 0.3f}, {"shotgun", 0.9f}}, false},
+        {"shotgun nearer", {{"pistol", 0.9f}, {"shotgun", 0.3f}}, false},
+        {"three close together", {{"pistol", 0.3f}, {"shotgun", 0.7f}, {"rifle", 1.1f}}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
         holder->GetObject().DestroyNow();
         holder = SpawnPuppet();
         holder->SetUnderPlayerControll(true);
         BoneOf(*holder, CharacterBoneType::BodyDown).FindChild("Trigger")->SetActive(true);
         const Vec2 grip = BoneOf(*holder, CharacterBoneType::BodyDown).Position();
-        Object& pistol = SpawnWeapon("pistol", {grip.x + (pistolNearer ? 0.3f : 0.9f), 0.3f});
-        Object& shotgun = SpawnWeapon("shotgun", {grip.x + (pistolNearer ? 0.9f : 0.3f), 0.3f});
+        std::vector<Object*> guns;
+        // Held where they are put, so that they neither slide apart nor pile up.
+        for (const Gun& gun : test.guns) {
+            guns.push_back(&SpawnWeapon(gun.name, {grip.x + gun.ahead, 0.25f}));
+            guns.back()->Get<Rigidbody>().SetType(BodyType::Kinematic);
+        }
         player.Wait(0.5f);
-        ASSERT_TRUE(player.Sees("Pistol/PickUp") && player.Sees("Shotgun/PickUp"));
-        Object& nearer = pistolNearer ? pistol : shotgun;
-        Object& farther = pistolNearer ? shotgun : pistol;
+        const Vec2 character = BoneOf(*holder, CharacterBoneType::BodyDown).FindChild("Trigger")->Position();
+        const auto nearest = std::min_element(guns.begin(), guns.end(), [&](const Object* a, const Object* b) {
+            return Distance(a->Position(), character) < Distance(b->Position(), character);
+        });
+        Object& nearer = **nearest;
+        // The last to come, so that its button is on top for the tap.
+        Object& other = *guns[nearest == guns.end() - 1 ? 0 : guns.size() - 1];
+        ASSERT_TRUE(player.Sees(nearer.Name() + "/PickUp") && player.Sees(other.Name() + "/PickUp"));
+        // Whether a finger there would press another weapon's button.
+        Object& nearerButton = *nearer.FindChild("PickUp")->FindChild("Button");
+        Ui& ui = GetWorld().Get<Ui>();
+        const Object* onTop = ui.Raycast(ui.ScreenRect(nearerButton)->Centre());
+        const bool covered = onTop && !onTop->IsWithin(nearerButton);
+        ASSERT_TRUE(covered || !test.nearestCovered);
 
         player.HoldKey(Key::E, 0.05f);
         player.Wait(0.5f);
         EXPECT_EQ(Hands().Weapon(), &nearer.Get<PickableWeapon>());
-        EXPECT_EQ(farther.Parent(), nullptr);
-        EXPECT_TRUE(player.Sees(farther.Name() + "/PickUp"));
+        for (const Object* gun : guns) {
+            if (gun != &nearer) {
+                EXPECT_EQ(gun->Parent(), nullptr) << gun->Name();
+            }
+        }
+        EXPECT_TRUE(player.Sees(other.Name() + "/PickUp"));
 
-        player.Tap(farther.Name() + "/PickUp/Button");
-        EXPECT_EQ(Hands().Weapon(), &farther.Get<PickableWeapon>());
-        pistol.DestroyNow();
-        shotgun.DestroyNow();
+        player.Tap(other.Name() + "/PickUp/Button");
+        EXPECT_EQ(Hands().Weapon(), &other.Get<PickableWeapon>());
+        for (Object* gun : guns) gun->DestroyNow();
     }
 }
 

@@ -1,12 +1,9 @@
 #include "sandbox/simulation/weapons/weapon_interaction.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "platform/content/fields.h"
-#include "platform/physics/physics.h"
-#include "platform/ui/key_binding.h"
 #include "sandbox/simulation/character/base_character.h"
-#include "sandbox/simulation/contracts/game_layers.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
 
 namespace tumbleyard::Sandbox {
@@ -47,17 +44,9 @@ void WeaponInteractionButton::Describe(Fields& fields) {
     fields.Required("weaponInteraction", _weaponInteraction);
 }
 
-void WeaponInteractionButton::Init() {
-    InteractionButton::Init();
-    _keys = GetObject().FindInChildren<KeyBinding>(Among::All);
-}
-
 void WeaponInteractionButton::LateUpdate() {
     // While it pops out it stays behind, instead of following the weapon into the hands.
-    if (_able) {
-        _place = _showPoint->Position() + _showOffset;
-        if (_keys) _keys->SetEnabled(IsNearestOffer());
-    }
+    if (_able) _place = _showPoint->Position() + _showOffset;
     GetObject().SetPose(_place, 0);
 }
 
@@ -71,27 +60,10 @@ void WeaponInteractionButton::Hide() {
     InteractionButton::Hide();
 }
 
-bool WeaponInteractionButton::IsNearestOffer() {
+float WeaponInteractionButton::KeyRank() const {
     const Collider* trigger = _weaponInteraction->LastTriggerCollider();
-    if (!trigger) return false;
-    const Vec2 character = trigger->GetObject().Position();
-    const auto gapOf = [&](const WeaponInteractionButton& button) {
-        return SquaredLength(button._pickableWeapon->GetObject().Position() - character);
-    };
-    const float gap = gapOf(*this);
-    // Every zone that offers a weapon to the trigger overlaps it.
-    const Rect around = trigger->Bounds();
-    Use<Physics>().OverlapBox(around.Centre(), around.Size(), 0, _zones, GameLayers::INTERACTION_MASK);
-    const bool nearest = std::none_of(_zones.begin(), _zones.end(), [&](const Collider* zone) {
-        const auto* offer = zone->GetObject().Find<WeaponInteraction>();
-        if (!offer || offer == _weaponInteraction || offer->LastTriggerCollider() != trigger) return false;
-        const WeaponInteractionButton& rival = offer->Button();
-        if (!rival._able || !rival._pickableWeapon) return false;
-        const float rivalGap = gapOf(rival);
-        return rivalGap < gap || (rivalGap == gap && rival.GetObject().Id() < GetObject().Id());
-    });
-    _zones.clear();
-    return nearest;
+    if (!_able || !trigger) return -std::numeric_limits<float>::infinity();
+    return -SquaredLength(_pickableWeapon->GetObject().Position() - trigger->GetObject().Position());
 }
 
 void WeaponInteractionButton::OnClick() {

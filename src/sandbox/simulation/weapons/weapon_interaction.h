@@ -1,14 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/physics/contact.h"
+#include "platform/ui/pointer_listeners.h"
 #include "sandbox/simulation/contracts/interaction.h"
 #include "sandbox/simulation/controls/interaction_button.h"
-
-namespace tumbleyard {
-class KeyBinding;
-}  // namespace tumbleyard
 
 namespace tumbleyard::Sandbox {
 
@@ -36,21 +31,21 @@ private:
     Ref<Collider> _lastTriggerCollider;
 };
 
-// The button that pops up over a weapon and hands it to the character beside it. Its keys press it only while it is the
-// button of the weapon nearest that character among those offered to it, so that one press is one tap on one button.
+// The button that pops up over a weapon and hands it to the character beside it. The pick-up buttons' keys are one
+// group, ranked by how near each weapon lies to the character it is offered to, so that one press of the key is one tap
+// on the nearest weapon's button, whatever is drawn over it.
 //
 // Fields: showPoint, showOffset (in the world), pickableWeapon, weaponInteraction, and its base's.
-class WeaponInteractionButton : public InteractionButton {
+class WeaponInteractionButton : public InteractionButton, public KeyRankListener {
 public:
     void Describe(Fields& fields) override;
     void LateUpdate() override;
     void Show() override;
     void Hide() override;
+    float KeyRank() const override;
 
 private:
-    void Init() override;
     void OnClick() override;
-    bool IsNearestOffer();
 
     Ref<Object> _showPoint;
     Vec2 _showOffset;
@@ -58,9 +53,6 @@ private:
     Ref<WeaponInteraction> _weaponInteraction;
     Vec2 _place;
     bool _able = false;
-    Ref<KeyBinding> _keys;
-    // Kept only for its room; emptied after each use.
-    std::vector<Collider*> _zones;
 };
 
 }  // namespace tumbleyard::Sandbox
