@@ -376,6 +376,29 @@ TEST_F(FreePlay, ACellIsSelectedUntilItIsTappedAgainItsPageIsLeftOrItsObjectIsMa
     EXPECT_EQ(player.Service<SpawnObjects>().UnitsCount(), 1);
 }
 
+// Escape goes back a step at a time: from a library page to the categories, and only then out of the yard.
+TEST_F(FreePlay, EscapeClosesALibraryPageBeforeItLeavesTheYard) {
+    EnterBackyard();
+    player.Tap("Tabs/Unit");
+    player.Wait(0.5f);
+    player.Tap(Playtest::Target::Label{"Rusty"});
+    player.Tap(Playtest::Target::WorldPoint{{0, 3}});
+    player.Wait(1);
+    ASSERT_EQ(player.Service<SpawnObjects>().UnitsCount(), 1);
+    ASSERT_TRUE(player.Sees("Tray/Comeback"));
+
+    player.HoldKey(Key::Escape, 0.1f);
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("Tray/Comeback"));
+    EXPECT_TRUE(player.Sees("Tabs/Unit"));
+    EXPECT_FALSE(player.Sees("Title/Play"));
+    EXPECT_EQ(player.Service<SpawnObjects>().UnitsCount(), 1);
+
+    player.HoldKey(Key::Escape, 0.1f);
+    player.Wait(1.5f);
+    EXPECT_TRUE(player.Sees("Title/Play"));
+}
+
 // Every 15 seconds in the Sandbox, its menu too, counts one more in the Sandbox record and tells the analytics.
 TEST_F(FreePlay, EveryFifteenSecondsCountOneMoreAndAreReported) {
     const auto count = [&] { return player.Service<Core::SessionProgressService>().SandboxData().LevelsCompleted; };
