@@ -144,13 +144,12 @@ TEST_F(PlayerControlTest, AWinStopsTheCharacterAndItsFireForGood) {
     player.PressKey(Key::Right);
     player.PressKey(Key::D);
     player.Wait(0.5f);
-    // The win window puts the controls away, so the tap lands where the jump button was.
-    const Playtest::Target::Pixel jumpButton{player.Locate("JumpButton")};
     player.Service<SignalBus>().Fire<WinSignal>();
     EXPECT_FALSE(KeepsFiring());
     const Vec2 stoppedAt = BoneOf(character).Position();
-    player.Tap(jumpButton);
-    player.Wait(0.3f);
+    // The win window puts the jump button away, but the jump key is read by the control itself.
+    player.PressKey(Key::Space);
+    EXPECT_FALSE(player.WaitUntil([&] { return BoneOf(character).Position().y > stoppedAt.y + 0.3f; }, 1));
     EXPECT_LT(Distance(BoneOf(character).Position(), stoppedAt), 0.1f);
 }
 
