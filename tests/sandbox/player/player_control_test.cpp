@@ -1,5 +1,6 @@
 #include "platform/inject/signal_bus.h"
 #include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "player/control_test.h"
 #include "sandbox/shell/camera/camera_controller.h"
 #include "sandbox/simulation/contracts/signals.h"
@@ -55,12 +56,27 @@ TEST_F(PlayerControlTest, TheMarkGivesControlAfterItsFirstSecondAndTheExitButton
 }
 
 // The mark's tap area grows with the view, from the least to the most of the camera's bounds, whatever changed the
-// view's size: a location's set-up, or a drive whose auto-zoom leaves the view larger when the driver gets out.
+// view's size: a location's set-up, the wheel, or a drive whose auto-zoom sizes the view for a bystander's mark and
+// leaves it larger when the driver gets out. The camera tells of a size only when something sized the view, and of
+// every turn of the wheel, also one that a bound stops.
 TEST_F(PlayerControlTest, TheMarksTapAreaFollowsTheViewWhateverChangedItsSize) {
     auto& camera = player.Service<CameraController>();
+    Scope listener;
+    int told = 0;
+    camera.OnChangeZoom.Add(&listener, [&] { ++told; });
+    const auto toldOver = [&](const std::function<void()>& action) {
+        told = 0;
+        action();
+        return told;
+    };
     Character& character = SpawnPuppet({}, "sandbox/units/rusty/rusty");
     auto& mark = player.Get<PlayableCharacterMark>();
     const auto& area = mark.GetObject().Get<CircleCollider>();
+    const auto& bystanders = SpawnPuppet({-6, 0}, "sandbox/units/rusty/rusty")
+                                 .GetObject()
+                                 .FindInChildren<PlayableCharacterMark>()
+                                 ->GetObject()
+                                 .Get<CircleCollider>();
     const auto expected = [&] {
         return Lerp(0.45f, 0.8f, InverseLerp(camera.MinZoom(), camera.MaxZoom(), camera.CurrentZoom()));
     };
@@ -69,19 +85,30 @@ TEST_F(PlayerControlTest, TheMarksTapAreaFollowsTheViewWhateverChangedItsSize) {
         player.Step(2);
         EXPECT_FLOAT_EQ(area.Radius(), expected()) << zoom;
     }
+    EXPECT_EQ(toldOver([&] { player.Step(30); }), 0);
+    EXPECT_EQ(toldOver([&] { player.TurnWheel(1); }), 1) << "at the least zoom already";
+    EXPECT_EQ(toldOver([&] { player.TurnWheel(-1); }), 1);
+    EXPECT_GT(camera.CurrentZoom(), camera.MinZoom());
+    EXPECT_FLOAT_EQ(area.Radius(), expected());
 
-    SpawnVehicle("buggy", {XOf(character) + 2, 0});
+    BaseVehicleLogic& buggy = SpawnVehicle("buggy", {XOf(character) + 2, 0});
     player.Wait(1);
     mark.Click();
     player.Wait(0.4f);
     Strike(Key::F);
     ASSERT_TRUE(character.IsSeated());
     player.HoldKey(Key::D, 2);
+    EXPECT_FLOAT_EQ(bystanders.Radius(), expected());
     Strike(Key::F);
     ASSERT_FALSE(character.IsSeated());
     player.Step(2);
     EXPECT_GT(camera.CurrentZoom(), camera.MinZoom() + 1);
     EXPECT_FLOAT_EQ(area.Radius(), expected());
+    EXPECT_EQ(toldOver([&] { player.Step(30); }), 0);
+    const float left = camera.CurrentZoom();
+    camera.SetUpCameraConfig(*buggy.GetCameraConfig(), &buggy.GetObject().Get<Rigidbody>());
+    player.Step();
+    EXPECT_NEAR(camera.CurrentZoom(), left, 0.1f) << "the next ride sets out from the view the last one left";
 }
 
 TEST_F(PlayerControlTest, TheStickSteersWhenTheKeysCancelOutAndButtonAndKeyBothJump) {
@@ -144,13 +171,12 @@ TEST_F(PlayerControlTest, AWinStopsTheCharacterAndItsFireForGood) {
     player.PressKey(Key::Right);
     player.PressKey(Key::D);
     player.Wait(0.5f);
-    // The win window puts the controls away, so the tap lands where the jump button was.
-    const Playtest::Target::Pixel jumpButton{player.Locate("JumpButton")};
     player.Service<SignalBus>().Fire<WinSignal>();
     EXPECT_FALSE(KeepsFiring());
     const Vec2 stoppedAt = BoneOf(character).Position();
-    player.Tap(jumpButton);
-    player.Wait(0.3f);
+    // The win window puts the jump button away, but the jump key is read by the control itself.
+    player.PressKey(Key::Space);
+    EXPECT_FALSE(player.WaitUntil([&] { return BoneOf(character).Position().y > stoppedAt.y + 0.3f; }, 1));
     EXPECT_LT(Distance(BoneOf(character).Position(), stoppedAt), 0.1f);
 }
 

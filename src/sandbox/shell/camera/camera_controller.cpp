@@ -5,7 +5,6 @@
 #include "platform/inject/signal_bus.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/joystick.h"
 #include "sandbox/shell/camera/camera_config.h"
@@ -89,8 +88,10 @@ void CameraController::DisableService() {
     ShowZoom();
 }
 
+// What the main camera shows from this frame's drawing on: it takes the size after the scene's code has run, and those
+// told of a change must not read the size of the frame before.
 float CameraController::CurrentZoom() const {
-    return _cameraConverter->MainCamera().Size();
+    return _virtualCamera->Size();
 }
 
 void CameraController::SetZoomBorder(Vec2 bounds) {
@@ -123,9 +124,12 @@ void CameraController::DisableMovement() {
 }
 
 void CameraController::SetUpCameraConfig(const CameraConfig& config, Rigidbody* body) {
+    const bool autoZoomEnds = _autoZoomEnabled && !config.AutoZoom;
     _currentCameraConfig = config;
     _autoZoomEnabled = config.AutoZoom;
     _virtualCamera->GetFraming().damping.x = config.DampingX;
+    // The view keeps the size that the ride left, within the bounds, and the next ride sets out from it.
+    if (autoZoomEnds) SetZoom(_autoZoom);
     if (!_autoZoomEnabled) return;
     _targetBody = body || !_followTarget ? body : _followTarget->Find<Rigidbody>();
     _autoZoom = _zoom;
@@ -156,12 +160,12 @@ void CameraController::AutoZoom() {
     const float speed = Clamp(Length(_targetBody->Velocity()), speeds.x, speeds.y);
     const float target = Lerp(sizes.x, sizes.y, InverseLerp(0, speeds.y, speed));
     _autoZoom = Lerp(_autoZoom, target, _currentCameraConfig->ZoomSpeed * Time().Delta());
-    _virtualCamera->SetSize(_autoZoom);
     FrameFor(target, sizes.x, sizes.y);
+    if (_virtualCamera->Size() == _autoZoom) return;
+    _virtualCamera->SetSize(_autoZoom);
+    OnChangeZoom.Raise();
 }
 
-// Without a pinch it runs in every frame, the wheel turned or not, so whatever else sized the view (a location's
-// set-up, an auto-zoom that has ended) is taken into the zoom and told to those who follow it within a frame.
 void CameraController::ZoomByInput(const Input& input) {
     if (AreFingersBusy()) return;
     float shrink = 0;
@@ -169,9 +173,10 @@ void CameraController::ZoomByInput(const Input& input) {
         shrink = PinchOf(input.Touches()[0], input.Touches()[1]) * _touchZoomSpeed;
     } else if (input.Wheel() != 0 && !_cameraConverter->IsPointerOverUIObject()) {
         shrink = input.WheelAxis() * _mouseZoomSpeed;
+    } else {
+        return;
     }
     SetZoom(_virtualCamera->Size() - shrink);
-    OnChangeZoom.Raise();
 }
 
 void CameraController::PanByInput(const Input& input) {
@@ -206,6 +211,7 @@ void CameraController::FrameFor(float size, float smallest, float largest) {
 void CameraController::ShowZoom() {
     const float stillWidening = IsEnabled() ? 1 : std::max(1.f, kStillViewAspect / Use<Screen>().Aspect());
     _virtualCamera->SetSize(_zoom * stillWidening);
+    OnChangeZoom.Raise();
 }
 
 void CameraController::Save() {

@@ -63,8 +63,8 @@ public:
     void LeftOffset() { _horizontalDirection = 1; }
     void RightOffset() { _horizontalDirection = -1; }
 
-    // Raised in every frame in which the player's zoom is read, also when the size stays: not while the camera is
-    // switched off or zooms by itself, nor while a finger drags something or holds a joystick.
+    // Raised where the view is sized: by a zoom that is set or loaded, the camera switched on or off, an auto-zoom that
+    // changes the size, and every turn of the wheel or move of a pinch, also one that a bound stops.
     Event<> OnChangeZoom;
 
 private:
