@@ -309,6 +309,12 @@ TEST_F(Arena, TheKeyboardServiceFollowsItsKeysWhileItIsActive) {
     keyboard.Activate();
     player.Step();
     EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
+
+    // A close with none open is a fault of its caller, and says so.
+    keyboard.Activate();
+    EXPECT_THAT(TakeErrors(), HasSubstr("closed that had not opened"));
+    player.Step();
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
 }
 
 }  // namespace
