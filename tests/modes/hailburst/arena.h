@@ -37,9 +37,12 @@ children:
                                                                 kDummyHealth));
     }
 
-    // The perks are taken before the foes are made. `furniture` is more children of the room, in YAML.
-    void Open(const Foes& foes = {}, const std::vector<std::string>& perks = {}, const std::string& furniture = "") {
+    // The perks are taken before the foes are made. `furniture` is more children of the room, in YAML. `nextFoes`,
+    // when there are any, wait in a bare room that comes next.
+    void Open(const Foes& foes = {}, const std::vector<std::string>& perks = {}, const std::string& furniture = "",
+              const Foes& nextFoes = {}) {
         Plan().TutorialLevelPool = {Room({}, ""), Room(foes, furniture)};
+        if (!nextFoes.empty()) Plan().TutorialLevelPool.push_back(Room(nextFoes, ""));
         player.LetGo();
         player.LoadScene("Hailburst");
         for (const std::string& name : perks) Perk(name).On();

@@ -268,6 +268,27 @@ TEST_F(Arena, ThePortalOpensOnlyAfterTheChoiceAndTheFountainHealsOnce) {
     EXPECT_FALSE(level);
 }
 
+// Play moves on only once a fight is over. Should a level go sooner, its enemies go with it: the hero aims at those of
+// the next level, and the next fight ends when they are beaten.
+TEST_F(Arena, EnemiesLeftAliveGoWithTheirLevel) {
+    Open({{"Dummy", {9, 0}}, {"Dummy", {22, 0}}}, {}, "", {{"Dummy", {8, 0}}});
+    player.Wait(1);
+    ASSERT_GT(DamageOn(0), 0);
+    player.Service<LevelSwitcherView>().GetObject().SetActive(true);
+    player.Wait(0.3f);
+    player.Tap("Route/Next");
+    player.Wait(1);
+    ASSERT_EQ(Enemies().size(), 1u);
+    EXPECT_GT(DamageOn(0), 0);
+
+    Kill(0);
+    player.Wait(0.3f);
+    EXPECT_TRUE(player.SeesText("Pick a perk"));
+    player.HoldKey(Key::Digit1, 0.1f);
+    EXPECT_FALSE(player.SeesText("Pick a perk"));
+    EXPECT_TRUE(player.Sees("Safe/Stick"));
+}
+
 TEST_F(Arena, TheMapAndTheDebugOverlaysHoldUpBeforeAnythingHasHappened) {
     Open({{"Dummy", {22, 0}}});
     LevelMap& map = player.Service<LevelMap>();
@@ -307,6 +328,12 @@ TEST_F(Arena, TheKeyboardServiceFollowsItsKeysWhileItIsActive) {
     player.Step();
     EXPECT_EQ(keyboard.MoverAxis(), Vec2(0, 0));
     keyboard.Activate();
+    player.Step();
+    EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
+
+    // A close with none open is a fault of its caller, and says so.
+    keyboard.Activate();
+    EXPECT_THAT(TakeErrors(), HasSubstr("closed that had not opened"));
     player.Step();
     EXPECT_EQ(keyboard.MoverAxis(), Vec2(-1, 0));
 }

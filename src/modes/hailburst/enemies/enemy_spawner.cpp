@@ -14,6 +14,11 @@ void EnemySpawner::SpawnEnemies(const std::vector<EnemyPoint*>& points) {
     }
 }
 
+void EnemySpawner::ForgetEnemies() {
+    for (EnemyBase* enemy : _activeEnemies) enemy->OnDead.Remove(this);
+    _activeEnemies.clear();
+}
+
 void EnemySpawner::DeactivateEnemy(EnemyBase& enemy) {
     enemy.OnDead.Remove(this);
     std::erase(_activeEnemies, &enemy);

@@ -21,6 +21,8 @@ public:
     void Construct(EnemyAllFactory& enemyAllFactory) { _enemyAllFactory = &enemyAllFactory; }
 
     void SpawnEnemies(const std::vector<EnemyPoint*>& points);
+    // Lets go of the enemies still alive in a level that is going: they go with it, and end no fight.
+    void ForgetEnemies();
 
     const std::vector<Ref<EnemyBase>>& ActiveEnemies() const { return _activeEnemies; }
     int CountActiveEnemies() const { return static_cast<int>(_activeEnemies.size()); }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
-
 #include "core/composition/lifecycle.h"
 #include "modes/hailburst/composition/all_services.h"
+#include "platform/base/log.h"
 #include "platform/base/math.h"
 
 namespace tumbleyard::Hailburst {
@@ -24,10 +23,14 @@ public:
 class WindowHolds {
 public:
     void Open() { ++_open; }
-    // Whether none is left open.
+    // Whether none is left open. A close that no open matches is a fault of its caller: the count would be off by one
+    // from then on, and the controls would come back while a window is still up.
     bool Close() {
-        _open = std::max(_open - 1, 0);
-        return _open == 0;
+        if (_open == 0) {
+            Log::Error("A window over the controls closed that had not opened");
+            return true;
+        }
+        return --_open == 0;
     }
 
 private:

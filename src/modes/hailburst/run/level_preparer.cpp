@@ -22,6 +22,8 @@ void LevelPreparer::Initialize() {
 }
 
 void LevelPreparer::PrepareLevel(Level& level) {
+    // The level before is on its way out, and takes along any enemies still in it.
+    _enemySpawner->ForgetEnemies();
     if (const auto points = level.EnemyPoints(); points.empty()) {
         level.ActivatePortal();
     } else {

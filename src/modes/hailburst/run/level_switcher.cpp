@@ -3,10 +3,8 @@
 #include "core/ads/ads_service.h"
 #include "core/analytics/analytic_service.h"
 #include "core/saves/session_progress_service.h"
-#include "modes/hailburst/composition/all_services.h"
 #include "modes/hailburst/enemies/enemy_bullet.h"
 #include "modes/hailburst/hero/hero.h"
-#include "modes/hailburst/input/input_service.h"
 #include "modes/hailburst/levels/levels_generator.h"
 #include "modes/hailburst/views/level_map.h"
 #include "modes/hailburst/views/run_views.h"
@@ -16,15 +14,13 @@ namespace tumbleyard::Hailburst {
 
 void LevelSwitcher::Construct(LevelsGenerator& levelsGenerator, LevelSwitcherView& levelSwitcherView,
                               WinWindow& winWindow, EnemyBulletPool& enemyBulletPool, BulletPool& bulletPool,
-                              AllServices& allServices, Core::AdsService& adsService,
-                              Core::SessionProgressService& sessionProgressService,
+                              Core::AdsService& adsService, Core::SessionProgressService& sessionProgressService,
                               Core::AnalyticService& analyticService, Hero& hero) {
     _levelsGenerator = &levelsGenerator;
     _levelSwitcherView = levelSwitcherView;
     _winWindow = winWindow;
     _enemyBulletPool = &enemyBulletPool;
     _bulletPool = &bulletPool;
-    _inputService = allServices.GetService<IInputService>();
     _adsService = adsService;
     _sessionProgressService = &sessionProgressService;
     _analyticService = analyticService;
@@ -42,7 +38,6 @@ void LevelSwitcher::SwitchLevel() {
     _levelSwitcherView->Deactivate();
     _winWindow->Deactivate();
     _levelsGenerator->SwitchNextLevel();
-    _inputService->Activate();
     _enemyBulletPool->ReleaseAllItems();
     _bulletPool->ReleaseAllItems();
     _adsService->TryShowInterstitial();

@@ -13,11 +13,9 @@ class SessionProgressService;
 
 namespace tumbleyard::Hailburst {
 
-class AllServices;
 class BulletPool;
 class EnemyBulletPool;
 class Hero;
-class IInputService;
 class LevelSwitcherView;
 class LevelsGenerator;
 class WinWindow;
@@ -26,9 +24,9 @@ class WinWindow;
 class LevelSwitcher : public Tracked, public Core::IInitializable {
 public:
     void Construct(LevelsGenerator& levelsGenerator, LevelSwitcherView& levelSwitcherView, WinWindow& winWindow,
-                   EnemyBulletPool& enemyBulletPool, BulletPool& bulletPool, AllServices& allServices,
-                   Core::AdsService& adsService, Core::SessionProgressService& sessionProgressService,
-                   Core::AnalyticService& analyticService, Hero& hero);
+                   EnemyBulletPool& enemyBulletPool, BulletPool& bulletPool, Core::AdsService& adsService,
+                   Core::SessionProgressService& sessionProgressService, Core::AnalyticService& analyticService,
+                   Hero& hero);
 
     void Initialize() override;
     void SwitchLevel();
@@ -42,7 +40,6 @@ private:
     Ref<WinWindow> _winWindow;
     EnemyBulletPool* _enemyBulletPool = nullptr;
     BulletPool* _bulletPool = nullptr;
-    IInputService* _inputService = nullptr;
     Ref<Core::AdsService> _adsService;
     Core::SessionProgressService* _sessionProgressService = nullptr;
     Ref<Core::AnalyticService> _analyticService;
