@@ -15,7 +15,8 @@ void EnemySpawner::SpawnEnemies(const std::vector<EnemyPoint*>& points) {
 }
 
 void EnemySpawner::ForgetEnemies() {
-    for (EnemyBase* enemy : _activeEnemies) enemy->OnDead.Remove(this);
+    for (EnemyBase* enemy : _activeEnemies)
+        if (enemy) enemy->OnDead.Remove(this);
     _activeEnemies.clear();
 }
 

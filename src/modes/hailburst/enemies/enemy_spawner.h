@@ -26,12 +26,14 @@ public:
 
     const std::vector<Ref<EnemyBase>>& ActiveEnemies() const { return _activeEnemies; }
     int CountActiveEnemies() const { return static_cast<int>(_activeEnemies.size()); }
-    // Of the enemies that count, the one whose dartboard is nearest; the earlier one on a tie.
+    // Of the enemies that count, the one whose dartboard is nearest; the earlier one on a tie. One that has gone
+    // counts for nothing.
     template <class Counts>
     EnemyBase* Nearest(Vec2 point, Counts counts) const {
         EnemyBase* nearest = nullptr;
         float shortest = std::numeric_limits<float>::infinity();
         for (EnemyBase* enemy : _activeEnemies) {
+            if (!enemy) continue;
             const float distance = Distance(point, enemy->Dartboard().Position());
             if (distance < shortest && counts(*enemy)) {
                 nearest = enemy;
