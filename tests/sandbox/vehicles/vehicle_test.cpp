@@ -3,6 +3,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/ui.h"
 #include "player/control_test.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "sandbox/simulation/guns/bullet.h"
@@ -137,6 +138,38 @@ TEST_F(VehicleTest, OnlyFreeSeatsAreOfferedAndAPassengerRidesAlong) {
     EXPECT_FALSE(car.HaveFreePlace());
     player.HoldKey(Key::D, 2);
     EXPECT_GT(XOf(passenger), 8);
+}
+
+// Two cars parked nose to tail both offer their seats to the player between them: one press of the key is one seat,
+// in the car whose seat is nearer, whichever car came first, and only that car drives off.
+TEST_F(VehicleTest, OnePressGetsIntoOnlyTheNearerOfTwoCarsSideBySide) {
+    for (const bool nearerFirst : {false, true}) {
+        SCOPED_TRACE(nearerFirst ? "the nearer came first" : "the nearer came second");
+        // The one behind has its seat towards the gap between them.
+        BaseVehicleLogic* behind = nullptr;
+        BaseVehicleLogic* ahead = nullptr;
+        for (const bool spawnBehind : {nearerFirst, !nearerFirst})
+            (spawnBehind ? behind : ahead) = &SpawnVehicle("car", {spawnBehind ? -2.7f : 2.7f, 0});
+        Character& driver = SpawnControlled();
+        const Vec2 character = BoneOf(driver, CharacterBoneType::BodyDown).Position();
+        const auto seatGap = [&](const BaseVehicleLogic& car) {
+            return Distance(PartOf<VehicleSeatPlace>(car, "Seat").GetObject().Position(), character);
+        };
+        ASSERT_LT(seatGap(*behind), seatGap(*ahead));
+        const Ui& ui = GetWorld().Get<Ui>();
+        ASSERT_TRUE(ui.IsShown(*behind->GetObject().FindChild("DriveButton")) &&
+                    ui.IsShown(*ahead->GetObject().FindChild("DriveButton")));
+
+        Strike(Key::F);
+        EXPECT_TRUE(PartOf<VehicleSeatPlace>(*behind, "Seat").IsBusy());
+        EXPECT_FALSE(PartOf<VehicleSeatPlace>(*ahead, "Seat").IsBusy());
+        const Vec2 parked = ahead->GetObject().Position();
+        player.HoldKey(Key::A, 1);
+        EXPECT_LT(behind->GetObject().Position().x, -4);
+        EXPECT_LT(Distance(ahead->GetObject().Position(), parked), 0.2f);
+        for (Component* gone : std::initializer_list<Component*>{behind, ahead, &driver})
+            gone->GetObject().DestroyNow();
+    }
 }
 
 TEST_F(VehicleTest, ADriverWhoIsDestroyedOrKilledFreesTheSeatAndTheEngineStops) {

@@ -1,5 +1,7 @@
 #include "sandbox/simulation/vehicles/vehicle_interaction.h"
 
+#include <limits>
+
 #include "platform/content/fields.h"
 #include "platform/physics/collider.h"
 #include "sandbox/simulation/contracts/interaction.h"
@@ -17,12 +19,14 @@ void VehicleInteraction::OnTriggerEnter(Collider& other) {
     auto* trigger = other.GetObject().Find<IInteractionTrigger>();
     if (!trigger || !trigger->CanInteract() || !baseVehicleLogic->HaveFreePlace()) return;
     _lastTrigger = trigger;
+    _lastTriggerCollider = other;
     for (VehicleInteractionButton* button : _vehicleInteractionButtons) button->Show();
 }
 
 void VehicleInteraction::OnTriggerExit(Collider& other) {
     if (!other.GetObject().Find<IInteractionTrigger>()) return;
     _lastTrigger = nullptr;
+    _lastTriggerCollider = nullptr;
     for (VehicleInteractionButton* button : _vehicleInteractionButtons) button->Hide();
 }
 
@@ -43,6 +47,12 @@ void VehicleInteractionButton::Hide() {
     if (_seatPoint->IsBusy()) return;
     _able = false;
     InteractionButton::Hide();
+}
+
+float VehicleInteractionButton::KeyRank() const {
+    const Collider* trigger = _vehicleInteraction->LastTriggerCollider();
+    if (!_able || !trigger) return -std::numeric_limits<float>::infinity();
+    return -SquaredLength(_seatPoint->GetObject().Position() - trigger->GetObject().Position());
 }
 
 void VehicleInteractionButton::OnClick() {
