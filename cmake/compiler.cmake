@@ -18,6 +18,8 @@ if(TUMBLEYARD_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Whether these two are found changes every compile or link command, so ./play installs them with what building needs:
+# ./check then configures the same build and reuses what ./play built.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

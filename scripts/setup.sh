@@ -50,11 +50,21 @@ build() {
     cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}"
 }
 
-# Runs the checks of .clang-tidy over the code of the optimised build, and shows only what they find.
+# Runs the checks of .clang-tidy over the code of the optimised build. They take minutes, so a line tells each tenth
+# of the files done; what they find is shown only at the end.
 static_checks() {
-    local log
+    local - log line shown=0 tenth
+    set -o pipefail
     log=$(mktemp)
-    if run-clang-tidy-19 -p build -quiet -j "$(job_count)" 'src/|tools/|tests/' >"$log" 2>&1; then
+    if PYTHONUNBUFFERED=1 run-clang-tidy-19 -p build -quiet -j "$(job_count)" 'src/|tools/|tests/' 2>&1 | tee "$log" |
+        while IFS= read -r line; do
+            [[ $line =~ ^\[\ *([0-9]+)/([0-9]+)\] ]] || continue
+            tenth=$((BASH_REMATCH[1] * 10 / BASH_REMATCH[2]))
+            if ((tenth > shown)); then
+                shown=$tenth
+                echo "${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} files checked"
+            fi
+        done; then
         rm -f "$log"
         return 0
     fi
