@@ -1,8 +1,10 @@
 #include "sandbox/simulation/controls/interaction_button.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/content/fields.h"
+#include "platform/physics/collider.h"
 #include "sandbox/simulation/controls/base_button.h"
 
 namespace tumbleyard::Sandbox {
@@ -14,6 +16,11 @@ constexpr float kScaleAnimationDuration = 0.6f;
 constexpr float kScaleAnimationDelta = 1.15f;
 
 }  // namespace
+
+float InteractionButton::RankByNearness(bool onOffer, const Object& offer, const Collider* trigger) {
+    if (!onOffer || !trigger) return -std::numeric_limits<float>::infinity();
+    return -SquaredLength(offer.Position() - trigger->GetObject().Position());
+}
 
 void InteractionButton::Describe(Fields& fields) {
     fields.Optional("baseButton", _baseButton);

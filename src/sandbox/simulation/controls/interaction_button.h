@@ -3,6 +3,10 @@
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
+namespace tumbleyard {
+class Collider;
+}  // namespace tumbleyard
+
 namespace tumbleyard::Sandbox {
 
 class BaseButton;
@@ -19,6 +23,10 @@ public:
     virtual void Hide();
 
 protected:
+    // The rank of its keys among the other buttons of their group: the nearer what it offers lies to the trigger of the
+    // one it is offered to, the higher; the lowest while it is not on offer.
+    static float RankByNearness(bool onOffer, const Object& offer, const Collider* trigger);
+
     virtual void Init();
     virtual void OnClick() {}
     virtual void ScaleAnimation();

@@ -1,7 +1,5 @@
 #include "sandbox/simulation/vehicles/vehicle_interaction.h"
 
-#include <limits>
-
 #include "platform/content/fields.h"
 #include "platform/physics/collider.h"
 #include "sandbox/simulation/contracts/interaction.h"
@@ -50,9 +48,7 @@ void VehicleInteractionButton::Hide() {
 }
 
 float VehicleInteractionButton::KeyRank() const {
-    const Collider* trigger = _vehicleInteraction->LastTriggerCollider();
-    if (!_able || !trigger) return -std::numeric_limits<float>::infinity();
-    return -SquaredLength(_seatPoint->GetObject().Position() - trigger->GetObject().Position());
+    return RankByNearness(_able, _seatPoint->GetObject(), _vehicleInteraction->LastTriggerCollider());
 }
 
 void VehicleInteractionButton::OnClick() {

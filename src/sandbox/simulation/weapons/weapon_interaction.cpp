@@ -1,7 +1,5 @@
 #include "sandbox/simulation/weapons/weapon_interaction.h"
 
-#include <limits>
-
 #include "platform/content/fields.h"
 #include "sandbox/simulation/character/base_character.h"
 #include "sandbox/simulation/weapons/pickable_weapon.h"
@@ -61,9 +59,7 @@ void WeaponInteractionButton::Hide() {
 }
 
 float WeaponInteractionButton::KeyRank() const {
-    const Collider* trigger = _weaponInteraction->LastTriggerCollider();
-    if (!_able || !trigger) return -std::numeric_limits<float>::infinity();
-    return -SquaredLength(_pickableWeapon->GetObject().Position() - trigger->GetObject().Position());
+    return RankByNearness(_able, _pickableWeapon->GetObject(), _weaponInteraction->LastTriggerCollider());
 }
 
 void WeaponInteractionButton::OnClick() {
