@@ -10,11 +10,12 @@ Input::Input() {
     constexpr size_t kBusyFrame = 64;
     _waiting.reserve(kBusyFrame);
     _touches.reserve(kMaxFingers);
+    _freeTouches.reserve(kMaxFingers);
 }
 
 const Touch* Input::FindTouch(int finger) const {
-    const auto found = std::ranges::find(_touches, finger, &Touch::finger);
-    return found == _touches.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_freeTouches, finger, &Touch::finger);
+    return found == _freeTouches.end() ? nullptr : &*found;
 }
 
 bool Input::PointerDown() const {
@@ -73,6 +74,18 @@ void Input::TakeKey(Key key) {
     if (key != Key::None && static_cast<size_t>(key) < kKeyCount) _takenKeys.set(static_cast<size_t>(key));
 }
 
+void Input::TakeFinger(int finger) {
+    if (finger < 0 || finger >= kMaxFingers || _takenFingers[finger]) return;
+    _takenFingers.set(finger);
+    ListFreeTouches();
+}
+
+void Input::ListFreeTouches() {
+    _freeTouches.clear();
+    for (const Touch& touch : _touches)
+        if (!_takenFingers[touch.finger]) _freeTouches.push_back(touch);
+}
+
 void Input::FeedFinger(Change::Kind kind, int finger, Vec2 position) {
     if (finger < 0 || finger >= kMaxFingers) throw std::out_of_range("There is no finger " + std::to_string(finger));
     _waiting.push_back({kind, finger, position});
@@ -83,8 +96,13 @@ void Input::FeedKey(Change::Kind kind, Key key) {
 }
 
 void Input::BeginFrame() {
-    if (PointerUp()) _pointerFinger = -1;
-    std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    const auto pointer = std::ranges::find(_touches, _pointerFinger, &Touch::finger);
+    if (pointer != _touches.end() && pointer->phase == TouchPhase::Ended) _pointerFinger = -1;
+    std::erase_if(_touches, [this](const Touch& touch) {
+        const bool ended = touch.phase == TouchPhase::Ended;
+        if (ended) _takenFingers.reset(touch.finger);
+        return ended;
+    });
     for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
@@ -96,8 +114,10 @@ void Input::BeginFrame() {
     auto next = _waiting.begin();
     while (next != _waiting.end() && Apply(*next)) ++next;
     _waiting.erase(_waiting.begin(), next);
+    ListFreeTouches();
 
-    if (const Touch* pointer = FindTouch(_pointerFinger)) _pointerPosition = pointer->position;
+    const auto moved = std::ranges::find(_touches, _pointerFinger, &Touch::finger);
+    if (moved != _touches.end()) _pointerPosition = moved->position;
 }
 
 bool Input::Apply(const Change& change) {
@@ -117,7 +137,8 @@ bool Input::ApplyToFinger(const Change& change) {
     if (touch == _touches.end()) {
         if (!isPress) return true;
         // Only just after the last finger has lifted does this one have to wait to become the pointer.
-        if (!_touches.empty() && std::ranges::count(_touches, TouchPhase::Ended, &Touch::phase) == TouchCount()) {
+        if (!_touches.empty() &&
+            std::ranges::ssize(_touches) == std::ranges::count(_touches, TouchPhase::Ended, &Touch::phase)) {
             return false;
         }
         if (_touches.empty()) _pointerFinger = change.id;

@@ -25,7 +25,8 @@ struct Touch {
 };
 
 // What the player's hands do in this frame. It reads the same all through a frame, its fixed steps included, except
-// that a key which has pressed a control stops reading as down once it has.
+// that a key which has pressed a control stops reading as down once it has, and a touch that came down on the UI is
+// the UI's alone from then on.
 //
 // A finger or key changes at most once a frame, and what comes faster waits its turn. So even the quickest tap is one
 // frame of Began and then one of Ended, and a touch always ends in a frame of Ended.
@@ -35,12 +36,16 @@ public:
 
     Input();
 
-    // In the order they came down. A touch is still listed in the frame in which it ends.
-    std::span<const Touch> Touches() const { return _touches; }
-    int TouchCount() const { return static_cast<int>(_touches.size()); }
+    // In the order they came down, less those that the UI has taken. A touch is still listed in the frame in which it
+    // ends.
+    std::span<const Touch> Touches() const { return _freeTouches; }
+    int TouchCount() const { return static_cast<int>(_freeTouches.size()); }
     const Touch* FindTouch(int finger) const;
+    // Those that the UI has taken too: what the UI itself goes by.
+    std::span<const Touch> AllTouches() const { return _touches; }
 
     // The pointer is the finger that came down while no other was down. Held includes the frame of Down, not of Up.
+    // None of the three holds while the UI has taken that finger.
     bool PointerDown() const;
     bool PointerHeld() const;
     bool PointerUp() const;
@@ -71,6 +76,9 @@ public:
     // The key went down to press a control, so what lies beneath does not also take it for a press of its own. It is
     // still held, and reads as down again only when next it goes down.
     void TakeKey(Key key);
+    // The finger came down on the UI, which keeps its touch to the end: what lies beneath hears nothing of its moves or
+    // release, even once the control it came down on has gone. It drops out of Touches() at once.
+    void TakeFinger(int finger);
 
     // Takes in what was fed; the runtime calls it as a frame begins.
     void BeginFrame();
@@ -92,9 +100,12 @@ private:
     bool Apply(const Change& change);
     bool ApplyToFinger(const Change& change);
     bool ApplyToKeys(const KeySet& keys);
+    void ListFreeTouches();
 
     std::vector<Change> _waiting;
     std::vector<Touch> _touches;
+    std::vector<Touch> _freeTouches;
+    std::bitset<kMaxFingers> _takenFingers;
     int _pointerFinger = -1;
     Vec2 _pointerPosition;
     float _wheel = 0;

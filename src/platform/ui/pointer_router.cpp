@@ -20,7 +20,7 @@ constexpr float kDragThreshold = 10;
 void PointerRouter::Route() {
     Input& input = _world.Get<Input>();
     for (Press& press : _fingers) press.CancelIfHidden(_ui);
-    for (const Touch& touch : input.Touches()) RouteTouch(touch);
+    for (const Touch& touch : input.AllTouches()) RouteTouch(input, touch);
     RouteKeys(input);
     RouteHover(input);
 }
@@ -31,11 +31,12 @@ void PointerRouter::Add(KeyBinding& binding) {
     _boundKeys.push_back(std::make_unique<BoundKeys>(BoundKeys{&binding}));
 }
 
-void PointerRouter::RouteTouch(const Touch& touch) {
+void PointerRouter::RouteTouch(Input& input, const Touch& touch) {
     Press& press = _fingers[touch.finger];
     const PointerEvent event{touch.finger, touch.position, touch.delta, {}, touch.cancelled};
     if (touch.phase == TouchPhase::Began) {
         Object* hit = _ui.Raycast(touch.position);
+        if (hit) input.TakeFinger(touch.finger);
         return press.Begin(hit, event, PlaceOf(hit));
     }
     if (!press.IsHeld()) return;

@@ -28,7 +28,8 @@ private:
         std::optional<Vec2> point;
     };
 
-    void RouteTouch(const Touch& touch);
+    // A touch that comes down on the UI is the UI's to its end.
+    void RouteTouch(Input& input, const Touch& touch);
     void RouteHover(const Input& input);
     void RouteKeys(Input& input);
     void RouteBinding(BoundKeys& keys, const Input& input);

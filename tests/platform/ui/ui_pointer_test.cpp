@@ -276,6 +276,38 @@ TEST_F(UiPointer, AKeyThatPressesButtonsIsNoPressForWhatLiesBeneath) {
     EXPECT_TRUE(input.KeyDown(Key::Space));
 }
 
+// As when a tap closes an ad break that holds the game, and the game beneath reads the pointer straight from the
+// input: the touch stays the UI's to its end, though what it came down on has gone. One that came down on the world
+// stays the world's wherever it goes.
+TEST_F(UiPointer, ATouchThatCameDownOnTheUiIsNoTouchForWhatLiesBeneath) {
+    Object& panel = Show("components: {UiRect: {size: 600}, TouchArea: {}, Button: {}}");
+    panel.Get<Button>().OnClick.Add(&canvas, [&] { panel.DestroyNow(); });
+    const auto heard = [&] {
+        return std::string(input.PointerDown() ? "down " : "") + (input.PointerHeld() ? "held " : "") +
+               (input.PointerUp() ? "up " : "") + std::to_string(input.TouchCount());
+    };
+    Press(kCentre);
+    EXPECT_EQ(heard(), "0");
+    Press({100, 100}, 1);
+    EXPECT_EQ(heard(), "1") << "a second finger beside the first is the world's";
+    EXPECT_EQ(input.Touches()[0].finger, 1);
+    Release(1);
+    Move(kCentre + Vec2(300, 0));
+    EXPECT_EQ(heard(), "0");
+    Release();
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(heard(), "0");
+    RunFrames();
+
+    Ears& button = Show("from: ui/button").Add<Ears>();
+    Press(kCentre + Vec2(0, 200));
+    EXPECT_EQ(heard(), "down held 1");
+    Move(kCentre);
+    Release();
+    EXPECT_EQ(heard(), "up 1");
+    EXPECT_EQ(button.Take(), "");
+}
+
 // As when weapons lie close together and each offers its pick-up button: one strike of the key is one tap on the
 // button that ranks first, though another of the group is drawn over it. A finger still presses the one on top, and
 // what is not of the group still covers them all.
