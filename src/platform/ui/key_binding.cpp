@@ -1,6 +1,7 @@
 #include "platform/ui/key_binding.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/content/fields.h"
 #include "platform/input/input.h"
@@ -47,6 +48,17 @@ bool KeyBinding::SharesHeldKey(const KeyBinding& other, const Input& input) cons
     return std::any_of(_keys.begin(), _keys.end(), [&](Key key) {
         return input.KeyHeld(key) && std::find(other._keys.begin(), other._keys.end(), key) != other._keys.end();
     });
+}
+
+bool KeyBinding::SharesAnyKey(const KeyBinding& other) const {
+    const auto all = [](const KeyBinding& binding) {
+        return std::array{&binding._keys, &binding._up, &binding._down, &binding._left, &binding._right};
+    };
+    for (const std::vector<Key>* mine : all(*this))
+        for (const std::vector<Key>* theirs : all(other))
+            for (const Key key : *mine)
+                if (std::find(theirs->begin(), theirs->end(), key) != theirs->end()) return true;
+    return false;
 }
 
 bool KeyBinding::IsHeld(const Input& input) const {

@@ -12,10 +12,13 @@ class Input;
 
 // Keys that press the pointer listeners on its object, while the object is shown and its centre is not covered.
 //
+// What covers a control from its keys is what takes touches there and is not itself a control bound to keys: a
+// window's dimmer, a panel, a button that has no keys. A control bound to other keys that is drawn over it decides
+// nothing. One bound to a key of its own covers it, so that one press of that key presses one of them.
+//
 // The bindings of one group are one choice. Of those that a struck key reaches, it presses only the one that ranks
 // first: by the KeyRankListener on or above the binding's object where there is one, by `rank` otherwise, and the
-// older object where two rank alike. Nor do they cover one another from the keys, so what is drawn over a control
-// decides nothing, as long as it is of the same group.
+// older object where two rank alike. Nor do they cover one another from the keys, though they share them.
 //
 //     KeyBinding: {keys: [Space]}                                              # a button
 //     KeyBinding: {up: [W], down: [S], left: [A, Left], right: [D, Right]}     # a joystick
@@ -30,6 +33,8 @@ public:
     float Rank() const;
     // Whether a key is held that the two share.
     bool SharesHeldKey(const KeyBinding& other, const Input& input) const;
+    // Whether the two are bound to any one key, whether for a press or a direction.
+    bool SharesAnyKey(const KeyBinding& other) const;
 
     bool IsHeld(const Input& input) const;
     // Whether one of `keys` went down in this frame.

@@ -111,19 +111,23 @@ std::optional<Vec2> PointerRouter::ReachablePoint(const KeyBinding& binding) {
     const Object& object = binding.GetObject();
     const std::optional<Rect> rect = _ui.ScreenRect(object);
     if (!rect || !Rect{{}, _world.Get<Screen>().Size()}.Contains(rect->Centre())) return std::nullopt;
-    SeeThrough pastGroup;
-    if (!binding.Group().empty())
-        pastGroup = [&](const Object& other) { return !other.IsWithin(object) && IsInGroup(other, binding.Group()); };
-    const Object* hit = _ui.Raycast(rect->Centre(), pastGroup);
+    const SeeThrough past = [&](const Object& other) { return !other.IsWithin(object) && SeesPast(other, binding); };
+    const Object* hit = _ui.Raycast(rect->Centre(), past);
     return hit && hit->IsWithin(object) ? std::optional(rect->Centre()) : std::nullopt;
 }
 
-bool PointerRouter::IsInGroup(const Object& object, const std::string& group) const {
-    return std::any_of(_boundKeys.begin(), _boundKeys.end(), [&](const auto& keys) {
-        const KeyBinding* binding = keys->binding;
-        return binding && binding->IsActiveAndEnabled() && binding->Group() == group &&
-               object.IsWithin(binding->GetObject());
-    });
+bool PointerRouter::SeesPast(const Object& object, const KeyBinding& binding) const {
+    bool ofTheGroup = false;
+    bool sharesAKey = false;
+    bool boundToOtherKeys = false;
+    for (const auto& keys : _boundKeys) {
+        const KeyBinding* other = keys->binding;
+        if (!other || other == &binding || !other->IsActiveAndEnabled() || !object.IsWithin(other->GetObject()))
+            continue;
+        ofTheGroup = ofTheGroup || (!binding.Group().empty() && other->Group() == binding.Group());
+        (other->SharesAnyKey(binding) ? sharesAKey : boundToOtherKeys) = true;
+    }
+    return ofTheGroup || (boundToOtherKeys && !sharesAKey);
 }
 
 void PointerRouter::LeaveEachGroupToItsFirst(const Input& input) {

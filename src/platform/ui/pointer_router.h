@@ -33,10 +33,10 @@ private:
     void RouteHover(const Input& input);
     void RouteKeys(Input& input);
     void RouteBinding(BoundKeys& keys, const Input& input);
-    // The centre of the binding's object, when that is on the screen and no other control covers it.
+    // The centre of the binding's object, when that is on the screen and nothing covers it from the keys.
     std::optional<Vec2> ReachablePoint(const KeyBinding& binding);
-    // Whether the object is, or lies within, a control whose keys are of that group.
-    bool IsInGroup(const Object& object, const std::string& group) const;
+    // Whether the keys of the binding look past the object, which is not the binding's own (see KeyBinding).
+    bool SeesPast(const Object& object, const KeyBinding& binding) const;
     // Of the bindings of one group that share a held key, only the first in rank keeps its point.
     void LeaveEachGroupToItsFirst(const Input& input);
     // Where the control that a touch lands on lies, the touched part included.

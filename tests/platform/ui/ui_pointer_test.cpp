@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -338,6 +340,48 @@ TEST_F(UiPointer, AKeyPressesOnlyTheFirstInRankOfItsGroupWhicheverLiesOnTop) {
 
     Show("components: {TouchArea: {}}");
     EXPECT_EQ(strike(Key::E), "| | | ");
+}
+
+// As when a car's seat button swells over the pick-up button of a gun on its bonnet: what is drawn over a control
+// hides it from a key only when it is a window or panel, or a control bound to that key too.
+TEST_F(UiPointer, AKeyLooksPastControlsBoundToOtherKeysButNotPastAWindow) {
+    const std::string pickUp = "{from: ui/button, components: {KeyBinding: {keys: [E], group: pick-up, rank: %}}}";
+    const std::string seat = "{from: ui/button, components: {KeyBinding: {keys: [F, G], group: seat}}}";
+    const std::string space = "{from: ui/button, components: {KeyBinding: {keys: [Space]}}}";
+    const std::string window =
+        R"({components: {TouchArea: {}}, children: [{from: ui/button, components: {KeyBinding: {keys: [Escape]}}}]})";
+    const auto rank = [&](int value) { return std::regex_replace(pickUp, std::regex("%"), std::to_string(value)); };
+    const struct {
+        std::string what;
+        std::string under;
+        std::string over;
+        Key key;
+        std::string heard;
+    } cases[] = {
+        {"a pick-up under a seat button", rank(0), seat, Key::E, "under "},
+        {"a seat button under a pick-up", seat, rank(0), Key::F, "under "},
+        {"two of one group, the lower first in rank", rank(2), rank(1), Key::E, "under "},
+        {"two of one group, the upper first in rank", rank(1), rank(2), Key::E, "over "},
+        {"two bound to one key", space, space, Key::Space, "over "},
+        {"a control under a window", rank(0), window, Key::E, ""},
+        {"a control under a window bound to the same key", space, window, Key::Space, ""},
+    };
+    for (const auto& [what, under, over, key, heard] : cases) {
+        Object& lower = Show(under);
+        // Over the centre of the lower one, not over its own.
+        Object& upper = Show(over);
+        upper.SetLocalPosition({45, 0});
+        RunFrames();
+        std::string got;
+        lower.Get<Button>().OnClick.Add(&lower, [&] { got += "under "; });
+        if (Button* button = upper.Find<Button>()) button->OnClick.Add(&upper, [&] { got += "over "; });
+        SetKey(key, true);
+        SetKey(key, false);
+        EXPECT_EQ(got, heard) << what;
+        lower.DestroyNow();
+        upper.DestroyNow();
+        RunFrames();
+    }
 }
 
 TEST_F(UiPointer, AScrollViewTakesOverADragCoastsAndStaysWithinItsContent) {
