@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/fields.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -34,6 +35,15 @@ void Dropdown::Describe(Fields& fields) {
 
 void Dropdown::OnDisable() {
     Control::OnDisable();
+    Close();
+}
+
+void Dropdown::Update() {
+    Control::Update();
+    // Taken, so that nothing else hears it: a window beneath would close too.
+    Input& input = Use<Input>();
+    if (!IsOpen() || !input.KeyDown(Key::Escape)) return;
+    input.TakeKey(Key::Escape);
     Close();
 }
 

@@ -12,7 +12,8 @@ class Text;
 
 // A control that shows one of several options, and a list of them all when it is clicked.
 //
-// The list is drawn above everything else; a click anywhere outside it closes it.
+// The list is drawn above everything else and hides all beneath it from touches and keys; a click anywhere outside it
+// closes it, and so does Escape, choosing nothing.
 //
 // Fields: those of Control, options (texts), value (0), caption (the Text that shows the choice), list (an inactive
 // object, as a rule with a ColumnLayout), item (a Button in the list with a Text on or below it, copied for each
@@ -22,6 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override { ShowValue(); }
     void OnDisable() override;
+    void Update() override;
     void OnPointerClick(const PointerEvent& event) override;
 
     int Value() const { return _value; }

@@ -438,6 +438,19 @@ TEST_F(UiPointer, ADropdownListLiesOnTopAndAClickOutsideOnlyClosesIt) {
     EXPECT_EQ(changes, std::vector{2});
     EXPECT_EQ(*ui.ShownText(At("Caption")), "Русский");
     EXPECT_EQ(later.Take(), "");
+
+    // Escape closes the list alone, and chooses nothing; the next goes to what lies beneath.
+    Ears& close = Show("{from: ui/button, components: {KeyBinding: {keys: [Escape]}}}").Add<Ears>();
+    close.GetObject().SetLocalPosition({0, -200});
+    Tap(kCentre);
+    ASSERT_TRUE(dropdown.IsOpen());
+    SetKey(Key::Escape, true);
+    SetKey(Key::Escape, false);
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(close.Take(), "");
+    EXPECT_EQ(dropdown.Value(), 1);
+    SetKey(Key::Escape, true);
+    EXPECT_EQ(close.Take(), "down click ");
 }
 
 }  // namespace
