@@ -143,7 +143,7 @@ TEST_F(Arena, OnlyAWholeAdRevivesAndTheLoseViewLeadsToTheHub) {
 }
 
 // One press does one thing: what is open over the scene goes first, and the hub only after.
-TEST_F(Arena, EscapeLeavesOnlyOnceNothingIsOpenAndSpaceOnAnAdIsNoJump) {
+TEST_F(Arena, EscapeLeavesOnlyOnceNothingIsOpenAndSpaceOrATapOnAnAdIsNoJump) {
     Open({{"Dummy", {22, 0}}});
     Core::AdsService& ads = player.Service<Core::AdsService>();
     ads.SetInterstitialCooldown(0, true);
@@ -153,6 +153,13 @@ TEST_F(Arena, EscapeLeavesOnlyOnceNothingIsOpenAndSpaceOnAnAdIsNoJump) {
     player.SetKey(Key::Space, true);
     EXPECT_LT(PeakWithin(1), 0.05f);
     player.SetKey(Key::Space, false);
+    EXPECT_FALSE(player.SeesText("Ad break"));
+    // Nor is a tap that closes the ad over the jump button.
+    ads.TryShowInterstitial();
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.SeesText("Ad break"));
+    player.Tap("Safe/Jump");
+    EXPECT_LT(PeakWithin(1), 0.05f);
     EXPECT_FALSE(player.SeesText("Ad break"));
 
     Kill(0);
