@@ -254,6 +254,57 @@ TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClose
     }
 }
 
+// The hero and the last enemy fall in one frame, either first. The knock-out comes first, and the room's perks are
+// offered once the hero is back up.
+TEST_F(Arena, AHeroKnockedOutAsTheLastEnemyFallsSeesThePerksOnlyAfterTheRevival) {
+    const auto taken = [&] {
+        return std::ranges::count_if(player.Get<PerksContainer>().Perks(),
+                                     [](const PerkBase* perk) { return perk->IsActive(); });
+    };
+    const struct {
+        const char* first;
+        std::function<void()> fall;
+    } cases[] = {
+        {"the enemy",
+         [&] {
+             Kill(0);
+             TheHero().TryDamage(500);
+         }},
+        {"the hero",
+         [&] {
+             TheHero().TryDamage(500);
+             Kill(0);
+         }},
+    };
+    for (const auto& [first, fall] : cases) {
+        SCOPED_TRACE(first);
+        Open({{"Dummy", {22, 0}}});
+        fall();
+        bool offered = false;
+        ASSERT_TRUE(player.WaitUntil([&] {
+            offered |= player.SeesText("Pick a perk");
+            return player.SeesText("Knocked out");
+        }));
+        player.Wait(0.3f);
+        EXPECT_FALSE(offered);
+        EXPECT_FALSE(player.SeesText("Pick a perk"));
+        for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3}) player.HoldKey(key, 0.1f);
+        EXPECT_EQ(taken(), 0);
+        EXPECT_TRUE(player.SeesText("Knocked out"));
+
+        player.Tap("Lose/Panel/Continue");
+        ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
+        player.Wait(0.3f);
+        EXPECT_FALSE(player.SeesText("Knocked out"));
+        EXPECT_TRUE(player.SeesText("Pick a perk"));
+        EXPECT_FALSE(player.Sees("Safe/Stick"));
+        player.HoldKey(Key::Digit1, 0.1f);
+        EXPECT_EQ(taken(), 1);
+        EXPECT_FALSE(player.SeesText("Pick a perk"));
+        EXPECT_TRUE(player.Sees("Safe/Stick"));
+    }
+}
+
 TEST_F(Arena, ThePortalOpensOnlyAfterTheChoiceAndTheFountainHealsOnce) {
     Open({{"Dummy", {22, 0}}}, {},
          "{name: Fountain, from: hailburst/levels/fountain, at: [5, 0]}, {name: Portal, active: true, at: [7, 0]}");

@@ -147,6 +147,7 @@ void Hero::Dead() {
     _isDead = true;
     _gun->UpdateTarget(nullptr, _side);
     _heroAnimator->Dead();
+    OnFell.Raise();
     CallAfter(_waitDead, [this] { OnDead.Raise(); });
 }
 
@@ -154,6 +155,7 @@ void Hero::Revival() {
     _isDead = false;
     _heroAnimator->Revival();
     ReloadHealth();
+    OnRevived.Raise();
 }
 
 void Hero::ReloadHealth() {

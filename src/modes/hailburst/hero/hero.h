@@ -65,8 +65,11 @@ public:
     bool IsThiefLives() const { return _isThiefLives; }
     int RestoredHealth() const { return _restoredHealth; }
 
+    // Raised at the killing hit.
+    Event<> OnFell;
     // Raised `waitDead` seconds after the killing hit.
     Event<> OnDead;
+    Event<> OnRevived;
 
 private:
     static constexpr float _minVerticalDirection = -0.5f;

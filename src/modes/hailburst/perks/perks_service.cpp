@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modes/hailburst/enemies/enemy_spawner.h"
+#include "modes/hailburst/hero/hero.h"
 #include "modes/hailburst/input/input_service.h"
 #include "modes/hailburst/perks/perk_base.h"
 #include "modes/hailburst/perks/perks_choose_window.h"
@@ -11,9 +12,10 @@ namespace tumbleyard::Hailburst {
 
 PerksService::PerksService(PerksContainer& perksContainer) : _perksContainer(perksContainer) {}
 
-void PerksService::Construct(PerksChooseWindow& perksChooseWindow, AllServices& allServices) {
+void PerksService::Construct(PerksChooseWindow& perksChooseWindow, AllServices& allServices, Hero& hero) {
     _perksChooseWindow = perksChooseWindow;
     _allServices = &allServices;
+    _hero = hero;
 }
 
 void PerksService::Initialize() {
@@ -21,6 +23,8 @@ void PerksService::Initialize() {
     _inputService = _allServices->GetService<IInputService>();
     for (PerkBase* perk : _perksContainer->Perks())
         if (!perk->IsNotFirstState()) AddPerk(*perk);
+    _hero->OnFell.Add(this, &PerksService::PutOfferAway);
+    _hero->OnRevived.Add(this, &PerksService::ShowOffer);
 }
 
 void PerksService::WaitEnemySpawner() {
@@ -35,7 +39,7 @@ void PerksService::Offer() {
     _enemySpawner->OnAllEnemyDeactivate.Remove(this);
     DrawOffer();
     if (_selectedPerks.empty()) return OnPerkSelected.Raise();
-    _perksChooseWindow->Show(_selectedPerks);
+    if (!_hero->IsDead()) ShowOffer();
     _perksChooseWindow->OnSelectedPerks.Add(this, &PerksService::ApplyPerk);
     _inputService->Deactivate();
 }
@@ -50,7 +54,17 @@ void PerksService::DrawOffer() {
     }
 }
 
+void PerksService::ShowOffer() {
+    if (!_selectedPerks.empty()) _perksChooseWindow->Show(_selectedPerks);
+}
+
+// The controls stay off meanwhile: the offer still waits for its choice.
+void PerksService::PutOfferAway() {
+    if (!_selectedPerks.empty()) _perksChooseWindow->Hide();
+}
+
 void PerksService::ApplyPerk(PerkBase& perk) {
+    _selectedPerks.clear();
     perk.On();
     std::erase(_allPerks, &perk);
     _perksChooseWindow->OnSelectedPerks.Remove(this);

@@ -11,16 +11,18 @@
 namespace tumbleyard::Hailburst {
 
 class EnemySpawner;
+class Hero;
 class IInputService;
 class PerkBase;
 class PerksChooseWindow;
 class PerksContainer;
 
-// Offers up to three of the perks not yet taken when a fight is won, and applies the one that is chosen.
+// Offers up to three of the perks not yet taken when a fight is won, and applies the one that is chosen. The hero
+// chooses only while up: a knock-out comes first, and puts the offer away until the revival.
 class PerksService : public Tracked, public IService, public Core::IInitializable {
 public:
     explicit PerksService(PerksContainer& perksContainer);
-    void Construct(PerksChooseWindow& perksChooseWindow, AllServices& allServices);
+    void Construct(PerksChooseWindow& perksChooseWindow, AllServices& allServices, Hero& hero);
 
     void Initialize() override;
     // Arms one offer, for when the last enemy is gone.
@@ -35,13 +37,17 @@ private:
 
     void Offer();
     void DrawOffer();
+    void ShowOffer();
+    void PutOfferAway();
     void ApplyPerk(PerkBase& perk);
 
     Ref<PerksContainer> _perksContainer;
     std::vector<Ref<PerkBase>> _allPerks;
+    // The offer that waits for a choice, if any.
     std::vector<Ref<PerkBase>> _selectedPerks;
     Ref<PerksChooseWindow> _perksChooseWindow;
     AllServices* _allServices = nullptr;
+    Ref<Hero> _hero;
     EnemySpawner* _enemySpawner = nullptr;
     IInputService* _inputService = nullptr;
 };
