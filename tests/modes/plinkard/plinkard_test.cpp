@@ -1,5 +1,12 @@
-#include <set>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/links/link_service.h"
 #include "core/saves/session_progress_service.h"
 #include "modes/plinkard/audio/plinkard_audio.h"
 #include "modes/plinkard/enemies/enemies_service.h"
@@ -12,6 +19,7 @@
 #include "modes/plinkard/obstacles/breakables.h"
 #include "modes/plinkard/obstacles/moving_platform.h"
 #include "modes/plinkard/shooter/bullets_pool.h"
+#include "modes/plinkard/shooter/character.h"
 #include "modes/plinkard/shooter/character_views.h"
 #include "modes/plinkard/shooter/character_weapon.h"
 #include "platform/animation/animator.h"
@@ -21,7 +29,13 @@
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawing.h"
+#include "platform/render/outlines.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text/world_text.h"
 #include "platform/scene/hierarchy.h"
+#include "platform/ui/ui.h"
 #include "playtest/player.h"
 #include "support/world_test.h"
 
@@ -381,6 +395,66 @@ TEST_F(PlinkardGame, FaultyLevelsAreContentErrors) {
         content.Define(id, cases[i].first);
         Guarded(nullptr, [&] { content.Check(id); });
         EXPECT_TRUE(Mentions(TakeErrors(), cases[i].second)) << id;
+    }
+}
+
+// Where a figure is drawn on the screen, in pixels from the bottom left: its body and its words, not its effects.
+template <class Figure>
+std::vector<std::pair<std::string, Rect>> FiguresOnScreen(const Playtest::Player& player) {
+    const Camera& camera = *player.GetWorld().Get<Drawing>().MainCamera();
+    std::vector<std::pair<std::string, Rect>> figures;
+    for (const Figure* figure : player.FindAll<Figure>()) {
+        std::optional<Rect> drawn;
+        const auto add = [&](const Drawable& drawable) {
+            if (!drawable.IsActiveAndEnabled()) return;
+            const Rect pixels = BoundsOf(camera.View(), drawable.Bounds());
+            drawn = drawn ? Including(Including(*drawn, pixels.min), pixels.max) : pixels;
+        };
+        for (const SpriteRenderer* sprite : figure->GetObject().template FindAllInChildren<SpriteRenderer>())
+            add(*sprite);
+        for (const WorldText* words : figure->GetObject().template FindAllInChildren<WorldText>()) add(*words);
+        if (drawn) figures.emplace_back(figure->GetObject().Path(), *drawn);
+    }
+    return figures;
+}
+
+// The countdown of a link lock stays over the level while the player plays on. It hides none of those that the player
+// aims with, aims at or has to spare, in any level, while they fidget and gloat, on a wide screen or a squarer one.
+TEST(PlinkardUnlockCountdown, HidesNoShooterRobberOrHostageInAnyLevel) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        const LogCapture log;
+        Playtest::Player player({.width = width, .height = height});
+        player.LoadScene("Plinkard");
+        const int levels = static_cast<int>(player.Find("Levels/First")->Children().size() +
+                                            player.Find("Levels/Looping")->Children().size());
+        std::set<std::string> covered;
+        for (int level = 1; level <= levels; ++level) {
+            auto& progress = player.Service<Core::SessionProgressService>();
+            Core::PlinkardData record = progress.PlinkardData();
+            record.LevelsCompleted = level - 1;
+            progress.SetPlinkardData(record);
+            const Ref<LevelService> before = player.Get<LevelService>();
+            player.Get<Core::LinkService>().LockPanelPush(Core::LinkLockType::Snipergun);
+            player.Wait(0.3f);
+            player.Tap("Accept");
+            ASSERT_TRUE(player.WaitUntil([&] { return !before && player.Find<LevelService>(); }));
+            const Object& card = *player.Find("Countdown/Safe/Card");
+            // Robbers fidget for seven to nine seconds, then gloat with their arms up.
+            for (int look = 0; look < 44; ++look) {
+                player.Wait(0.25f);
+                ASSERT_TRUE(player.Sees("Countdown/Safe/Card"));
+                const Rect area = *player.GetWorld().Get<Ui>().ScreenRect(card);
+                std::vector<std::pair<std::string, Rect>> figures = FiguresOnScreen<Character>(player);
+                ASSERT_EQ(figures.size(), 1u) << "level " << level;
+                for (auto& figure : FiguresOnScreen<RagdollEnemy>(player)) figures.push_back(figure);
+                for (auto& figure : FiguresOnScreen<HostageFacade>(player)) figures.push_back(figure);
+                for (const auto& [path, rect] : figures)
+                    if (rect.Overlaps(area))
+                        covered.insert(fmt::format("{} in level {} at {}x{}", path, level, width, height));
+            }
+        }
+        EXPECT_THAT(covered, testing::IsEmpty());
+        EXPECT_THAT(log.errors, testing::IsEmpty());
     }
 }
 

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/links/link_service.h"
+#include "platform/inject/signal_bus.h"
 #include "platform/services/translations.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -14,6 +17,7 @@
 #include "sandbox/shell/composition/ad_window.h"
 #include "sandbox/shell/flow/level_config.h"
 #include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/simulation/contracts/signals.h"
 #include "support/world_test.h"
 
 namespace tumbleyard::Sandbox {
@@ -94,6 +98,41 @@ TEST(AdCountdown, OverlapsNothingThatALocationShowsAtEverySizeAndInBothLanguages
         EXPECT_GE(panels, 8 * 3);
         EXPECT_THAT(log.errors, testing::IsEmpty());
     }
+}
+
+// The countdown may come while a mission's result or any other window is open over the yard. It is drawn in front of
+// each, and lets the touches through to the window beneath.
+TEST(AdCountdown, IsInFrontOfEveryWindowAndLetsTheTouchesThrough) {
+    const std::pair<std::string, std::function<void(Playtest::Player&)>> windows[] = {
+        {"the lose window", [](Playtest::Player& player) { player.Service<SignalBus>().Fire<LoseSignal>(); }},
+        {"the win window", [](Playtest::Player& player) { player.Service<SignalBus>().Fire<WinSignal>(); }},
+        {"the settings", [](Playtest::Player& player) { player.Find("Ui")->FindChild("Settings")->SetActive(true); }},
+        {"the lock offer",
+         [](Playtest::Player& player) { player.Get<Core::LinkService>().LockPanelPush(Core::LinkLockType::Tank); }},
+    };
+    const LogCapture log;
+    Playtest::Player player;
+    for (const auto& [window, open] : windows) {
+        player.LoadScene("Sandbox");
+        player.Service<LocationLoader>().LoadLocation(player.Service<LocationLoader>().LevelLists()[1]->Configs()[0]);
+        player.Wait(0.5f);
+        Object& notice = *player.Get<AdWindow>().GetObject().FindChild("Notice");
+        CanvasGroup& group = notice.Get<CanvasGroup>();
+        group.SetAlpha(1);
+        notice.SetActive(true);
+        open(player);
+        player.Wait(1.5f);
+        Ui& ui = player.GetWorld().Get<Ui>();
+        const Vec2 centre = ui.ScreenRect(notice)->Centre();
+        const Object* beneath = ui.Raycast(centre);
+        EXPECT_TRUE(beneath && !beneath->IsWithin(notice)) << window;
+        // Made to take touches for a moment, the notice is what a touch there reaches unless something lies over it.
+        group.SetBlocksRaycasts(true);
+        const Object* front = ui.Raycast(centre);
+        group.SetBlocksRaycasts(false);
+        EXPECT_TRUE(front && front->IsWithin(notice)) << window << " covers it with " << (front ? front->Path() : "");
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace
