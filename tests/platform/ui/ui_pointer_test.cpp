@@ -283,6 +283,7 @@ TEST_F(UiPointer, AKeyThatPressesButtonsIsNoPressForWhatLiesBeneath) {
 // stays the world's wherever it goes.
 TEST_F(UiPointer, ATouchThatCameDownOnTheUiIsNoTouchForWhatLiesBeneath) {
     Object& panel = Show("components: {UiRect: {size: 600}, TouchArea: {}, Button: {}}");
+    const Ref<Object> watched = panel;
     panel.Get<Button>().OnClick.Add(&canvas, [&] { panel.DestroyNow(); });
     const auto heard = [&] {
         return std::string(input.PointerDown() ? "down " : "") + (input.PointerHeld() ? "held " : "") +
@@ -297,7 +298,7 @@ TEST_F(UiPointer, ATouchThatCameDownOnTheUiIsNoTouchForWhatLiesBeneath) {
     Move(kCentre + Vec2(300, 0));
     EXPECT_EQ(heard(), "0");
     Release();
-    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(watched);
     EXPECT_EQ(heard(), "0");
     RunFrames();
 
