@@ -26,12 +26,14 @@ public:
     float Horizontal() const { return _direction.x; }
     float Vertical() const { return _direction.y; }
     bool IsPressed() const { return _finger.has_value(); }
-    // Back to the centre. The finger that holds it has to come down anew.
+    // Back to the centre. The finger that holds it has to come down anew, unless the stick was also hidden: then the
+    // finger takes it up again once it is shown.
     void Release();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    bool TakesUpAHeldFinger() const override { return true; }
 
 private:
     Vec2 TiltOf(const PointerEvent& event) const;

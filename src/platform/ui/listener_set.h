@@ -37,6 +37,13 @@ public:
         return false;
     }
 
+    template <class Predicate>
+    bool AnyAlive(Predicate predicate) const {
+        for (const Member& member : _members)
+            if (member.component && predicate(*member.listener)) return true;
+        return false;
+    }
+
     // Skips those that have been destroyed, even by an earlier one of the set.
     template <class Method, class Argument>
     void Tell(Method method, const Argument& argument) const {

@@ -39,6 +39,8 @@ void PointerRouter::RouteTouch(Input& input, const Touch& touch) {
         if (hit) input.TakeFinger(touch.finger);
         return press.Begin(hit, event, PlaceOf(hit));
     }
+    if (touch.phase == TouchPhase::Ended && !press.IsHeld()) return press.Forget();
+    press.TakeUpIfShown(_ui, event);
     if (!press.IsHeld()) return;
     if (touch.delta != Vec2()) press.Move(event, kDragThreshold * Canvas::ScaleFor(_world.Get<Screen>().Size()));
     if (touch.phase == TouchPhase::Ended) press.End(event, _ui.Raycast(touch.position));

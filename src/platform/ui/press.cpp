@@ -5,6 +5,7 @@
 namespace tumbleyard {
 
 void Press::Begin(Object* hit, const PointerEvent& event, std::optional<Rect> place) {
+    _hidden = nullptr;
     _event = event;
     _start = event.position;
     _place = place;
@@ -57,7 +58,20 @@ void Press::CancelIfHidden(Ui& ui) {
     if (!_held) return;
     const Object* holder = Target() ? Target() : _dragged.Target();
     const bool enabled = Target() ? _pressed.IsAnyEnabled() : _dragged.IsAnyEnabled();
-    if (!enabled || !ui.IsTouchable(*holder)) Cancel();
+    if (enabled && ui.IsTouchable(*holder)) return;
+    Object* const pressed = Target();
+    const bool takesUp = _pressed.AnyAlive([](const PressListener& listener) { return listener.TakesUpAHeldFinger(); });
+    Cancel();
+    if (takesUp) _hidden = pressed;
+}
+
+void Press::TakeUpIfShown(Ui& ui, const PointerEvent& event) {
+    if (_held || !_hidden || !ui.IsTouchable(*_hidden)) return;
+    if (ListenerSet<PressListener>::TargetOf(_hidden.Get()) != _hidden) return;
+    const std::optional<Rect> rect = ui.ScreenRect(*_hidden);
+    const Object* front = rect ? ui.Raycast(rect->Centre()) : nullptr;
+    if (!front || !front->IsWithin(*_hidden)) return;
+    Begin(_hidden.Get(), event);
 }
 
 PointerEvent Press::Cancelled() const {

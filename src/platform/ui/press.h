@@ -26,7 +26,14 @@ public:
     // Clicks when `hit` leads to the pressed object, or the finger is let go where that lay when pressed.
     void End(const PointerEvent& event, Object* hit);
     void Cancel();
+    // Lets go of the pressed object once it is hidden or switched off. One that takes up a held finger (a stick) is
+    // kept in mind, for TakeUpIfShown.
     void CancelIfHidden(Ui& ui);
+    // While the finger that hiding let go of is still down: presses the object it held anew once that is shown again
+    // and nothing lies over its centre, as though the finger came down there now.
+    void TakeUpIfShown(Ui& ui, const PointerEvent& event);
+    // The finger is up, and takes up nothing any more.
+    void Forget() { _hidden = nullptr; }
 
 private:
     PointerEvent Cancelled() const;
@@ -36,6 +43,7 @@ private:
     PointerEvent _event;
     Vec2 _start;
     std::optional<Rect> _place;
+    Ref<Object> _hidden;
     bool _held = false;
     bool _dragging = false;
 };

@@ -254,6 +254,43 @@ TEST_F(Arena, NoKeyOrTouchReachesTheHeroWhileAWindowIsOpenAndAllDoOnceItHasClose
     }
 }
 
+// A thumb held on the stick through a window runs the hero on once another finger has closed the window, as a key held
+// through it does. A thumb held on the jump button through it is not a new jump.
+TEST_F(Arena, AThumbHeldOnTheStickThroughAWindowRunsOnOnceItHasClosedAndTheJumpButtonStaysLetGo) {
+    const struct {
+        const char* window;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"Pick a perk", [&] { Kill(0); }, [&] { player.Tap("Cards/First", 1); }},
+        {"Knocked out", [&] { TheHero().TryDamage(500); },
+         [&] {
+             player.Tap("Lose/Panel/Continue", 1);
+             ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
+         }},
+    };
+    for (const auto& [window, open, close] : cases) {
+        SCOPED_TRACE(window);
+        Open({{"Dummy", {22, 0}}});
+        player.Press("Safe/Stick");
+        player.Move(Playtest::Target::Pixel{player.Locate("Safe/Stick") + Vec2(70, 0)}, 0.1f);
+        player.Press("Safe/Jump", 2);
+        player.Wait(1.5f);
+        ASSERT_GT(HeroAt().x, 4);
+        ASSERT_LT(HeroAt().y, kStandingHeight + 0.05f);
+
+        open();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText(window); }));
+        player.Wait(0.5f);
+        const float x = HeroAt().x;
+        close();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Safe/Stick"); }));
+        EXPECT_LT(PeakWithin(1), 0.05f);
+        EXPECT_GT(HeroAt().x, x + 1);
+        player.Release(2);
+        player.Release();
+    }
+}
+
 // The hero and the last enemy fall in one frame, either first. The knock-out comes first, and the room's perks are
 // offered once the hero is back up.
 TEST_F(Arena, AHeroKnockedOutAsTheLastEnemyFallsSeesThePerksOnlyAfterTheRevival) {

@@ -212,12 +212,65 @@ TEST_F(UiPointer, AJoystickFollowsOnlyItsOwnFinger) {
     Release(1);
     EXPECT_EQ(button.Take(), "down up click ");
     EXPECT_TRUE(Near(stick.Direction(), {0, 1}));
+}
 
-    stick.GetObject().SetActive(false);
+// As when a lesson or a perk window hides the controls while a thumb holds the stick, and another finger closes it:
+// the stick steers again under the thumb, as it does for a key still held. A button held through the window is let go
+// for good, and a finger lifted while the stick was hidden takes up nothing.
+TEST_F(UiPointer, AStickHiddenUnderAHeldFingerSteersAgainOnceShownButAButtonIsNotPressedAgain) {
+    Object& controls = Show(R"(
+components: {UiRect: {anchor: fill}, CanvasGroup: {}}
+children: [{name: Stick, from: ui/joystick}, {name: Button, from: ui/button}])");
+    Joystick& stick = At("Stick").Get<Joystick>();
+    Ears& button = At("Button").Add<Ears>();
+    const struct {
+        const char* how;
+        std::function<void(bool)> show;
+    } hidings[] = {
+        {"switched off", [&](bool shown) { controls.SetActive(shown); }},
+        {"letting touches through", [&](bool shown) { controls.Get<CanvasGroup>().SetBlocksRaycasts(shown); }},
+        {"with their canvas", [&](bool shown) { canvas.Get<Canvas>().SetEnabled(shown); }},
+    };
+    for (const auto& [how, show] : hidings) {
+        Press(kStick);
+        Move(kStick + Vec2(100, 0));
+        Press(kCentre, 1);
+        show(false);
+        RunFrames();
+        EXPECT_FALSE(stick.IsPressed()) << how;
+        EXPECT_TRUE(Near(stick.Direction(), {})) << how;
+        EXPECT_EQ(button.Take(), "down cancel ") << how;
+
+        show(true);
+        RunFrames(2);
+        EXPECT_TRUE(Near(stick.Direction(), {1, 0})) << how << ": the thumb held still";
+        Move(kStick + Vec2(0, -100));
+        EXPECT_TRUE(Near(stick.Direction(), {0, -1})) << how;
+        Release(1);
+        EXPECT_EQ(button.Take(), "") << how << ": no click for a touch from before the hiding";
+        Release();
+        EXPECT_FALSE(stick.IsPressed()) << how;
+    }
+
+    // Shown again under a window, the stick waits for the window to go; lifted meanwhile, the finger is done with it.
+    Press(kStick + Vec2(100, 0));
+    controls.SetActive(false);
+    Object& window = Show("components: {TouchArea: {}}");
+    controls.SetActive(true);
+    RunFrames();
     EXPECT_FALSE(stick.IsPressed());
-    stick.GetObject().SetActive(true);
-    Move(kStick + Vec2(50, 0));
-    EXPECT_TRUE(Near(stick.Direction(), {}));
+    window.DestroyNow();
+    RunFrames(2);
+    EXPECT_TRUE(Near(stick.Direction(), {1, 0}));
+
+    controls.SetActive(false);
+    RunFrames();
+    Release();
+    controls.SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(stick.IsPressed());
+    Press(kStick + Vec2(0, 100));
+    EXPECT_TRUE(Near(stick.Direction(), {0, 1})) << "a new finger takes it as ever";
 }
 
 TEST_F(UiPointer, KeysPressOnlyWhatIsShownAndUncovered) {
