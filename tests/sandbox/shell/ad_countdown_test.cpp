@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
 #include "playtest/player.h"
 #include "sandbox/shell/composition/ad_window.h"
 #include "sandbox/shell/flow/level_config.h"
@@ -23,8 +25,8 @@
 namespace tumbleyard::Sandbox {
 namespace {
 
-// The countdown bobs this far down from its place.
-constexpr float kBob = 8;
+// The countdown bobs this far up from its place.
+constexpr float kBob = 5;
 
 // What is painted on the screen below an object, but for what lies under `skipped`.
 void GatherPainted(const Object& object, const Object& skipped, const Ui& ui, std::vector<const Object*>& painted) {
@@ -78,7 +80,7 @@ TEST(AdCountdown, OverlapsNothingThatALocationShowsAtEverySizeAndInBothLanguages
                     const Ui& ui = player.GetWorld().Get<Ui>();
                     ASSERT_TRUE(ui.IsShown(notice));
                     Rect area = *ui.ScreenRect(notice);
-                    area.min.y -= kBob;
+                    area.max.y += kBob;
                     std::vector<const Object*> painted;
                     for (const Object* root : player.GetWorld().Roots()) GatherPainted(*root, countdown, ui, painted);
                     for (const Object* object : painted)
@@ -98,6 +100,129 @@ TEST(AdCountdown, OverlapsNothingThatALocationShowsAtEverySizeAndInBothLanguages
         EXPECT_GE(panels, 8 * 3);
         EXPECT_THAT(log.errors, testing::IsEmpty());
     }
+}
+
+// Whether any point of `area` lies on the object's own rectangle, which may be turned.
+bool Covers(const Ui& ui, const Rect& area, const Object& object) {
+    if (!ui.ScreenRect(object)->Overlaps(area)) return false;
+    const Rect own = UiRect::AreaOf(&object);
+    for (float x = area.min.x; x <= area.max.x; x += 2)
+        for (float y = area.min.y; y <= area.max.y; y += 2)
+            if (own.Contains(ui.ToLocal(object, {x, y}))) return true;
+    return false;
+}
+
+// What a player reads or touches: a text, a control, or what holds a text, such as a window's header or a counter's
+// plate. Wallpaper, rays and pictures are not.
+bool Matters(Ui& ui, const Object& object) {
+    if (ui.IsTouchable(object) || ui.ShownText(object)) return true;
+    return std::ranges::any_of(object.Children(), [&](const Object* child) { return Matters(ui, *child); });
+}
+
+// The countdown comes every so often wherever the player is in the Sandbox: on the title and the menus, in play, and
+// over any window. On none of them may it hide a title, a window's header, a counter or a control, nor anything hide
+// it. What spans the whole screen, such as a dimmer or a strip along an edge, is looked past; what it holds is not.
+TEST(AdCountdown, HidesNoTitleHeaderCounterOrControlOnAnyScreenAndNothingHidesIt) {
+    using Player = Playtest::Player;
+    const auto inMission = [](Player& player, size_t list) {
+        LocationLoader& loader = player.Service<LocationLoader>();
+        loader.LoadLocation(loader.LevelLists().at(list)->Configs()[0]);
+        player.Wait(1);
+    };
+    const std::pair<std::string, std::function<void(Player&)>> screens[] = {
+        {"the title", [](Player&) {}},
+        {"the modes", [](Player& player) { player.Tap("Title/Play"); }},
+        {"the missions",
+         [](Player& player) {
+             player.Tap("Title/Play");
+             ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Choice/Missions"); }));
+             player.Tap("Choice/Missions");
+         }},
+        {"the yards",
+         [](Player& player) {
+             player.Tap("Title/Play");
+             ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Choice/FreePlay"); }));
+             player.Tap("Choice/FreePlay");
+         }},
+        {"the settings over the title", [](Player& player) { player.Tap("OpenSettings"); }},
+        {"free play with the tray open",
+         [&](Player& player) {
+             inMission(player, 0);
+             player.Tap("Tabs/Range");
+         }},
+        {"a challenge", [&](Player& player) { inMission(player, 1); }},
+        {"the win window",
+         [&](Player& player) {
+             inMission(player, 1);
+             player.Service<SignalBus>().Fire<WinSignal>();
+         }},
+        {"the lose window",
+         [&](Player& player) {
+             inMission(player, 1);
+             player.Service<SignalBus>().Fire<LoseSignal>();
+         }},
+        {"the level-up panel",
+         [&](Player& player) {
+             inMission(player, 1);
+             player.Service<SignalBus>().Fire<WinSignal>();
+             player.Wait(1);
+             player.Find("WinWindow")->FindChild("LevelUp")->SetActive(true);
+         }},
+        {"the settings over a challenge",
+         [&](Player& player) {
+             inMission(player, 1);
+             player.Find("Ui")->FindChild("Settings")->SetActive(true);
+         }},
+        // Last, as it outlives a scene load.
+        {"the lock window over free play",
+         [&](Player& player) {
+             inMission(player, 0);
+             player.Get<Core::LinkService>().LockPanelPush(Core::LinkLockType::Tank);
+         }},
+    };
+    const LogCapture log;
+    std::set<std::string> faults;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        for (const char* language : {"English", "Russian"}) {
+            // A player of its own for each, so that the real countdown, which runs on, never comes.
+            Player player({.width = width, .height = height});
+            for (const auto& [screen, open] : screens) {
+                const std::string where = fmt::format("{} at {}x{} in {}", screen, width, height, language);
+                player.LoadScene("Sandbox");
+                player.Service<Translations>().SetLanguage(language);
+                player.Wait(1);
+                open(player);
+                player.Wait(1.5f);
+                Object& countdown = player.Get<AdWindow>().GetObject();
+                Object& notice = *countdown.FindChild("Notice");
+                CanvasGroup& group = notice.Get<CanvasGroup>();
+                group.SetAlpha(1);
+                notice.SetActive(true);
+                player.Wait(0.3f);
+
+                Ui& ui = player.GetWorld().Get<Ui>();
+                Rect area = *ui.ScreenRect(notice);
+                area.max.y += kBob;
+                const Vec2 screenSize(static_cast<float>(width), static_cast<float>(height));
+                std::vector<const Object*> painted;
+                for (const Object* root : player.GetWorld().Roots()) GatherPainted(*root, countdown, ui, painted);
+                for (const Object* object : painted) {
+                    const Vec2 size = ui.ScreenRect(*object)->Size();
+                    const bool spans = size.x >= screenSize.x - 1 || size.y >= screenSize.y - 1;
+                    if (!spans && Matters(ui, *object) && Covers(ui, area, *object))
+                        faults.insert(fmt::format("it hides {} on {}", object->Path(), where));
+                }
+
+                group.SetBlocksRaycasts(true);
+                const Object* front = ui.Raycast(ui.ScreenRect(notice)->Centre());
+                group.SetBlocksRaycasts(false);
+                if (!front || !front->IsWithin(notice))
+                    faults.insert(fmt::format("{} hides it on {}", front ? front->Path() : "nothing", where));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 // The countdown may come while a mission's result or any other window is open over the yard. It is drawn in front of
