@@ -5,13 +5,14 @@
 namespace tumbleyard {
 
 void Press::Begin(Object* hit, const PointerEvent& event, std::optional<Rect> place) {
-    _hidden = nullptr;
+    _letGoAt.reset();
     _event = event;
     _start = event.position;
     _place = place;
     _dragging = false;
     _pressed.Gather(hit);
     _dragged.Gather(hit);
+    _stick = TakesUpAHeldFinger(_pressed);
     // Keys cannot scroll what lies around their control.
     if (event.FromKeys() && _dragged.Target() != _pressed.Target()) _dragged.Clear();
     _held = _pressed.Target() || _dragged.Target();
@@ -59,19 +60,21 @@ void Press::CancelIfHidden(Ui& ui) {
     const Object* holder = Target() ? Target() : _dragged.Target();
     const bool enabled = Target() ? _pressed.IsAnyEnabled() : _dragged.IsAnyEnabled();
     if (enabled && ui.IsTouchable(*holder)) return;
-    Object* const pressed = Target();
-    const bool takesUp = _pressed.AnyAlive([](const PressListener& listener) { return listener.TakesUpAHeldFinger(); });
+    const std::optional<Rect> place = _place;
     Cancel();
-    if (takesUp) _hidden = pressed;
+    if (_stick && place) _letGoAt = place->Centre();
 }
 
 void Press::TakeUpIfShown(Ui& ui, const PointerEvent& event) {
-    if (_held || !_hidden || !ui.IsTouchable(*_hidden)) return;
-    if (ListenerSet<PressListener>::TargetOf(_hidden.Get()) != _hidden) return;
-    const std::optional<Rect> rect = ui.ScreenRect(*_hidden);
-    const Object* front = rect ? ui.Raycast(rect->Centre()) : nullptr;
-    if (!front || !front->IsWithin(*_hidden)) return;
-    Begin(_hidden.Get(), event);
+    if (_held || !_letGoAt) return;
+    Object* hit = ui.Raycast(*_letGoAt);
+    ListenerSet<PressListener> there;
+    there.Gather(hit);
+    if (TakesUpAHeldFinger(there)) Begin(hit, event, ui.ScreenRect(*there.Target()));
+}
+
+bool Press::TakesUpAHeldFinger(const ListenerSet<PressListener>& listeners) {
+    return listeners.AnyAlive([](const PressListener& listener) { return listener.TakesUpAHeldFinger(); });
 }
 
 PointerEvent Press::Cancelled() const {

@@ -26,24 +26,27 @@ public:
     // Clicks when `hit` leads to the pressed object, or the finger is let go where that lay when pressed.
     void End(const PointerEvent& event, Object* hit);
     void Cancel();
-    // Lets go of the pressed object once it is hidden or switched off. One that takes up a held finger (a stick) is
-    // kept in mind, for TakeUpIfShown.
+    // Lets go of the pressed object once it is hidden or switched off. Where a stick was let go of is kept in mind, for
+    // TakeUpIfShown.
     void CancelIfHidden(Ui& ui);
-    // While the finger that hiding let go of is still down: presses the object it held anew once that is shown again
-    // and nothing lies over its centre, as though the finger came down there now.
+    // While the finger that hiding parted from a stick is still down: presses the stick that is shown there again, the
+    // same one or one that has taken its place, once nothing lies over it, as though the finger came down on it now.
     void TakeUpIfShown(Ui& ui, const PointerEvent& event);
     // The finger is up, and takes up nothing any more.
-    void Forget() { _hidden = nullptr; }
+    void Forget() { _letGoAt.reset(); }
 
 private:
     PointerEvent Cancelled() const;
+    static bool TakesUpAHeldFinger(const ListenerSet<PressListener>& listeners);
 
     ListenerSet<PressListener> _pressed;
     ListenerSet<DragListener> _dragged;
     PointerEvent _event;
     Vec2 _start;
     std::optional<Rect> _place;
-    Ref<Object> _hidden;
+    std::optional<Vec2> _letGoAt;
+    // Whether what was pressed takes up a held finger, noted at the press, as it may be destroyed before it is let go.
+    bool _stick = false;
     bool _held = false;
     bool _dragging = false;
 };

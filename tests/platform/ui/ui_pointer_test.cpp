@@ -263,14 +263,27 @@ children: [{name: Stick, from: ui/joystick}, {name: Button, from: ui/button}])")
     RunFrames(2);
     EXPECT_TRUE(Near(stick.Direction(), {1, 0}));
 
+    // Taken up, it is taken up again after the next window; a stick made anew in its place, as when a level starts
+    // over, is taken up too.
     controls.SetActive(false);
     RunFrames();
-    Release();
     controls.SetActive(true);
     RunFrames(2);
-    EXPECT_FALSE(stick.IsPressed());
+    EXPECT_TRUE(Near(stick.Direction(), {1, 0}));
+    controls.DestroyNow();
+    RunFrames();
+    Joystick& remade = Show("from: ui/joystick").Get<Joystick>();
+    RunFrames();
+    EXPECT_TRUE(Near(remade.Direction(), {1, 0}));
+
+    remade.GetObject().SetActive(false);
+    RunFrames();
+    Release();
+    remade.GetObject().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(remade.IsPressed());
     Press(kStick + Vec2(0, 100));
-    EXPECT_TRUE(Near(stick.Direction(), {0, 1})) << "a new finger takes it as ever";
+    EXPECT_TRUE(Near(remade.Direction(), {0, 1})) << "a new finger takes it as ever";
 }
 
 TEST_F(UiPointer, KeysPressOnlyWhatIsShownAndUncovered) {

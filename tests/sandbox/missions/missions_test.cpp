@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/coins/coins_view.h"
 #include "platform/inject/signal_bus.h"
 #include "platform/render/text/font.h"
 #include "platform/services/translations.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/sight.h"
@@ -218,6 +220,41 @@ TEST_F(MissionsTest, TheEndOfAMissionPutsItsControlsAwayUntilPlayGoesOn) {
     player.Wait(1.5f);
     ASSERT_TRUE(player.Sees("LevelUp"));
     EXPECT_THAT(ControlsShown(), IsEmpty());
+}
+
+// A thumb that holds the stick while the character falls and the lose window opens walks the character on once another
+// finger has chosen to play on, as a key held through it does.
+TEST_F(MissionsTest, AThumbHeldOnTheStickThroughALossWalksTheCharacterOnOnceTheWindowHasGone) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"try again", [&] { player.Tap(Playtest::Target::Label{"Try again"}, 1); }},
+        {"revived", [&] { player.Get<LoseWindow>().OnRewardEnd(true); }},
+    };
+    for (const auto& [way, playOn] : ways) {
+        SCOPED_TRACE(way);
+        player.LoadScene("sandbox/no-ads");
+        Play("sandbox/locations/challenge/first-steps/config");
+        player.Wait(1.5f);
+        const Vec2 stick = player.Locate("MoveJoystick");
+        player.Press("MoveJoystick");
+        player.Move(Playtest::Target::Pixel{stick + Vec2(80, 0)}, 0.1f);
+        player.Get<Player>().GetObject().FindInParents<HealthComponent>()->DieImmediate();
+        player.Wait(1.5f);
+        ASSERT_TRUE(player.Sees("LoseWindow"));
+
+        playOn();
+        ASSERT_TRUE(player.WaitUntil(
+            [&] {
+                const Object* stick = player.Find("MoveJoystick");
+                return stick && stick->Get<Joystick>().IsPressed();
+            },
+            3));
+        EXPECT_FALSE(player.Sees("LoseWindow"));
+        player.Wait(0.3f);
+        const float x = At("Player/Body/BodyDown").Position().x;
+        player.Wait(1);
+        EXPECT_GT(At("Player/Body/BodyDown").Position().x, x + 1);
+        player.Release();
+    }
 }
 
 TEST_F(MissionsTest, TheRaysBehindTheWinWindowTurnOnceEvery30Seconds) {
