@@ -9,6 +9,16 @@
 
 #include "platform/render/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker's tracking of dynamic thread-local blocks, fed by intercepting __tls_get_addr, misreads the blocks
+// of the graphics driver's libraries: it then takes a wild range for one and crashes while it looks for leaks at exit.
+// Without it, thread-local blocks of libraries loaded at run time are not searched for pointers, which can only make
+// the checker report more, never less.
+extern "C" const char* __asan_default_options() {  // NOLINT(readability-identifier-naming)
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace tumbleyard {
 namespace {
 
