@@ -22,8 +22,12 @@ endif()
 # ./check then configures the same build and reuses what ./play built.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # A checkout in another folder compiles the same as this one once ccache sees its paths relative to the checkout.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
 endif()
+# Debug information, sanitizer reports and __FILE__ then name files from the build folder, as ../src/..., which reads
+# the same and resolves wherever the checkout is.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 find_program(MOLD mold)
 if(MOLD)
