@@ -267,6 +267,19 @@ TEST_F(Arena, AThumbHeldOnTheStickThroughAWindowRunsOnOnceItHasClosedAndTheJumpB
              player.Tap("Lose/Panel/Continue", 1);
              ASSERT_TRUE(player.WaitUntil([&] { return !TheHero().IsDead(); }));
          }},
+        // Two windows, one after the other: the perks wait for the revival.
+        {"Knocked out",
+         [&] {
+             Kill(0);
+             TheHero().TryDamage(500);
+         },
+         [&] {
+             player.Tap("Lose/Panel/Continue", 1);
+             ASSERT_TRUE(player.WaitUntil([&] { return player.SeesText("Pick a perk"); }));
+             player.Wait(0.3f);
+             EXPECT_FALSE(player.Sees("Safe/Stick"));
+             player.Tap("Cards/First", 1);
+         }},
     };
     for (const auto& [window, open, close] : cases) {
         SCOPED_TRACE(window);
