@@ -19,6 +19,10 @@
 #include "sandbox/shell/composition/ad_window.h"
 #include "sandbox/shell/flow/level_config.h"
 #include "sandbox/shell/flow/location_loader.h"
+#include "sandbox/shell/spawning/library_game_objects.h"
+#include "sandbox/shell/unlocks/item_access.h"
+#include "sandbox/shell/unlocks/object_access.h"
+#include "sandbox/shell/unlocks/unlock_item_window.h"
 #include "sandbox/simulation/contracts/signals.h"
 #include "support/world_test.h"
 
@@ -149,6 +153,23 @@ TEST(AdCountdown, HidesNoTitleHeaderCounterOrControlOnAnyScreenAndNothingHidesIt
          [&](Player& player) {
              inMission(player, 0);
              player.Tap("Tabs/Range");
+         }},
+        {"the unlock dialog over free play",
+         [&](Player& player) {
+             inMission(player, 0);
+             const auto& access = player.Service<ObjectAccess>();
+             for (const BaseData* entry : player.Service<LibraryGameObjects>().GetAllData()) {
+                 const auto* locked = access.GetLockedConfig(*entry);
+                 if (!locked) continue;
+                 ItemAccess* overlay = nullptr;
+                 for (const Object* root : player.GetWorld().Roots())
+                     for (ItemAccess* found : root->FindAllInChildren<ItemAccess>(Among::All)) overlay = found;
+                 ASSERT_TRUE(overlay);
+                 player.Service<UnlockItemWindow>().Initialize(*locked, *overlay);
+                 player.Service<UnlockItemWindow>().Open();
+                 return;
+             }
+             FAIL() << "nothing is locked";
          }},
         {"a challenge", [&](Player& player) { inMission(player, 1); }},
         {"the win window",
