@@ -27,7 +27,7 @@ public:
     float Vertical() const { return _direction.y; }
     bool IsPressed() const { return _finger.has_value(); }
     // Back to the centre. The finger that holds it has to come down anew, unless the stick was also hidden: then the
-    // finger takes it up again once it is shown.
+    // finger, still down, takes up the stick that is shown again in its place.
     void Release();
 
     void OnPointerDown(const PointerEvent& event) override;

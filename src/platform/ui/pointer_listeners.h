@@ -36,9 +36,9 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     // While false, presses go on to the objects above.
     virtual bool Listens() const { return true; }
-    // Whether a finger still down takes the object up again once it is shown, after hiding it had let the finger go.
-    // A stick does, as it takes up keys still held; a button does not, so that no touch that came down before a window
-    // opened over it can click it.
+    // Whether a finger still down, that hiding the object let go of, takes it up again once it, or one like it, is
+    // shown in its place. A stick does, as it takes up keys still held; a button does not, so that no touch that came
+    // down before a window opened over it can click it.
     virtual bool TakesUpAHeldFinger() const { return false; }
 
 protected:
