@@ -10,10 +10,10 @@
 #include "platform/render/screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The leak checker's tracking of dynamic thread-local blocks, fed by intercepting __tls_get_addr, misreads the blocks
-// of the graphics driver's libraries: it then takes a wild range for one and crashes while it looks for leaks at exit.
-// Without it, thread-local blocks of libraries loaded at run time are not searched for pointers, which can only make
-// the checker report more, never less.
+// At exit the leak checker searches the thread-local blocks of libraries loaded at run time, which it learns of by
+// intercepting __tls_get_addr. It reads where such a block starts and ends from the words just before it, and before
+// the block of a library that the graphics driver loads there are no such words: the checker then reads a wild range
+// and crashes. Leaving those blocks unsearched can only make it report more, never less.
 extern "C" const char* __asan_default_options() {  // NOLINT(readability-identifier-naming)
     return "intercept_tls_get_addr=0";
 }
